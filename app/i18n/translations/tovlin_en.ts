@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="module.junk.name">
+        <source>module.junk.name</source>
+        <translation>System Junk</translation>
+    </message>
+    <message id="module.junk.description">
+        <source>module.junk.description</source>
+        <translation>Caches and logs that applications rebuild on their own</translation>
+    </message>
+    <message id="module.duplicates.name">
+        <source>module.duplicates.name</source>
+        <translation>Duplicate Files</translation>
+    </message>
+    <message id="module.duplicates.description">
+        <source>module.duplicates.description</source>
+        <translation>Identical large files in your documents and media folders</translation>
+    </message>
+    <message id="module.appUninstaller.name">
+        <source>module.appUninstaller.name</source>
+        <translation>App Uninstaller</translation>
+    </message>
+    <message id="module.appUninstaller.description">
+        <source>module.appUninstaller.description</source>
+        <translation>Remove applications together with their leftovers</translation>
+    </message>
+    <message id="module.photoLibrary.name">
+        <source>module.photoLibrary.name</source>
+        <translation>Photo Library</translation>
+    </message>
+    <message id="module.photoLibrary.description">
+        <source>module.photoLibrary.description</source>
+        <translation>Large videos and screenshots in your photo library</translation>
+    </message>
+    <message id="module.mail.name">
+        <source>module.mail.name</source>
+        <translation>Mail Attachments</translation>
+    </message>
+    <message id="module.mail.description">
+        <source>module.mail.description</source>
+        <translation>Attachments downloaded by Mail</translation>
+    </message>
+    <message id="module.dmg.name">
+        <source>module.dmg.name</source>
+        <translation>Disk Images</translation>
+    </message>
+    <message id="module.dmg.description">
+        <source>module.dmg.description</source>
+        <translation>Installer disk images you no longer need</translation>
+    </message>
+    <message id="module.trash.name">
+        <source>module.trash.name</source>
+        <translation>Trash</translation>
+    </message>
+    <message id="module.trash.description">
+        <source>module.trash.description</source>
+        <translation>Empty the Trash item by item</translation>
+    </message>
+    <message id="module.devCache.name">
+        <source>module.devCache.name</source>
+        <translation>Developer Caches</translation>
+    </message>
+    <message id="module.devCache.description">
+        <source>module.devCache.description</source>
+        <translation>Build caches, package stores and logs of developer tools</translation>
+    </message>
+    <message id="module.screenshots.name">
+        <source>module.screenshots.name</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message id="module.screenshots.description">
+        <source>module.screenshots.description</source>
+        <translation>Screenshots on your desktop and in your pictures</translation>
+    </message>
+    <message id="module.browserCache.name">
+        <source>module.browserCache.name</source>
+        <translation>Browser Caches</translation>
+    </message>
+    <message id="module.browserCache.description">
+        <source>module.browserCache.description</source>
+        <translation>Cached web content of your browsers</translation>
+    </message>
+    <message id="chip.permanentlyDeleted">
+        <source>chip.permanentlyDeleted</source>
+        <translation>Permanently deleted</translation>
+    </message>
+    <message id="chip.autoRegenerated">
+        <source>chip.autoRegenerated</source>
+        <translation>Apps regenerate these automatically</translation>
+    </message>
+    <message id="chip.compareContent">
+        <source>chip.compareContent</source>
+        <translation>Compared by content</translation>
+    </message>
+    <message id="chip.scansDocumentsEtc">
+        <source>chip.scansDocumentsEtc</source>
+        <translation>Scans Documents, Downloads, Desktop, Movies, Music, Pictures</translation>
+    </message>
+    <message id="chip.onlyLargeFiles">
+        <source>chip.onlyLargeFiles</source>
+        <translation>Only files of 1 MB or more</translation>
+    </message>
+    <message id="chip.noUndeletePhotos">
+        <source>chip.noUndeletePhotos</source>
+        <translation>Cannot be undone from Tovlin</translation>
+    </message>
+    <message id="chip.restorableFromTrash">
+        <source>chip.restorableFromTrash</source>
+        <translation>Restorable from the Trash</translation>
+    </message>
+    <message id="chip.scansMailAttachments">
+        <source>chip.scansMailAttachments</source>
+        <translation>Scans Mail attachments</translation>
+    </message>
+    <message id="chip.scansHomeRecursive">
+        <source>chip.scansHomeRecursive</source>
+        <translation>Scans your Downloads folder</translation>
+    </message>
+    <message id="chip.alreadyInTrashNote">
+        <source>chip.alreadyInTrashNote</source>
+        <translation>These items are already in the Trash</translation>
+    </message>
+    <message id="chip.fileCachesRestorable">
+        <source>chip.fileCachesRestorable</source>
+        <translation>File caches restorable from the Trash</translation>
+    </message>
+    <message id="chip.dockerPruned">
+        <source>chip.dockerPruned</source>
+        <translation>Docker data is pruned permanently</translation>
+    </message>
+    <message id="chip.scansDesktopEtc">
+        <source>chip.scansDesktopEtc</source>
+        <translation>Scans Desktop, Downloads, Documents and Pictures</translation>
+    </message>
+    <message id="chip.safariNotSupported">
+        <source>chip.safariNotSupported</source>
+        <translation>Safari's cache is not supported</translation>
+    </message>
+    <message id="permission.fullDiskAccess.label">
+        <source>permission.fullDiskAccess.label</source>
+        <translation>Full Disk Access</translation>
+    </message>
+    <message id="permission.photosAccess.label">
+        <source>permission.photosAccess.label</source>
+        <translation>Photos Access</translation>
+    </message>
+    <message id="permission.privilegedHelper.label">
+        <source>permission.privilegedHelper.label</source>
+        <translation>Privileged Helper</translation>
+    </message>
+</context>
+</TS>

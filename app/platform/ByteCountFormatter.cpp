@@ -1,0 +1,46 @@
+#include "ByteCountFormatter.h"
+
+#include <QLocale>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace tovlin {
+
+QString formatByteCount(qint64 bytes, ByteCountStyle style)
+{
+    if (bytes == 0)
+        return QStringLiteral("Zero KB");
+    const QString sign = bytes < 0 ? QStringLiteral("-") : QString();
+    const double magnitude = std::abs(static_cast<double>(bytes));
+    if (magnitude < 1000)
+        return sign + (magnitude == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(qint64(magnitude)));
+
+    const double base = style == ByteCountStyle::File ? 1000.0 : 1024.0;
+    static constexpr std::array<const char*, 6> units = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    static constexpr std::array<int, 6> decimals = {0, 1, 2, 2, 2, 2};
+    double value = magnitude / base;
+    std::size_t unit = 0;
+    while (unit + 1 < units.size()) {
+        const double rounded = std::round(value * std::pow(10, decimals[unit])) / std::pow(10, decimals[unit]);
+        if (rounded < 1000)
+            break;
+        value /= base;
+        ++unit;
+    }
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString number = locale.toString(value, 'f', decimals[unit]);
+    // "1.0 MB" reads as "1 MB": trailing zeros after the separator are dropped.
+    if (decimals[unit] > 0) {
+        const QChar point = locale.decimalPoint().at(0);
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(point))
+            number.chop(1);
+    }
+    return sign + number + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+}  // namespace tovlin

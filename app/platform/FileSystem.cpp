@@ -1,0 +1,233 @@
+#include "FileSystem.h"
+
+#include "PosixPath.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace tovlin {
+
+namespace {
+
+FileType typeFromMode(mode_t mode)
+{
+    if (S_ISREG(mode)) return FileType::Regular;
+    if (S_ISDIR(mode)) return FileType::Directory;
+    if (S_ISLNK(mode)) return FileType::SymbolicLink;
+    return FileType::Other;
+}
+
+FileType typeFromDirent(unsigned char d_type)
+{
+    switch (d_type) {
+    case DT_REG: return FileType::Regular;
+    case DT_DIR: return FileType::Directory;
+    case DT_LNK: return FileType::SymbolicLink;
+    case DT_UNKNOWN: return FileType::Unknown;
+    default: return FileType::Other;
+    }
+}
+
+void fillAttributes(int dirFd, const char* name, FileEntry& entry)
+{
+    struct statx sx {};
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+              STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_BTIME, &sx) != 0)
+        return;
+    entry.hasAttributes = true;
+    entry.type = typeFromMode(sx.stx_mode);
+    entry.size = static_cast<qint64>(sx.stx_size);
+    if (sx.stx_mask & STATX_BTIME) {
+        entry.creationDate = QDateTime::fromMSecsSinceEpoch(
+            qint64(sx.stx_btime.tv_sec) * 1000 + sx.stx_btime.tv_nsec / 1000000, Qt::UTC);
+    }
+}
+
+FileEntry makeEntry(int dirFd, const QString& dirPath, const dirent* d, bool withAttributes)
+{
+    FileEntry entry;
+    entry.name = QFile::decodeName(d->d_name);
+    entry.path = joinPath(dirPath, entry.name);
+    entry.type = typeFromDirent(d->d_type);
+    if (withAttributes)
+        fillAttributes(dirFd, d->d_name, entry);
+    return entry;
+}
+
+bool isDotOrDotDot(const char* n)
+{
+    return n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'));
+}
+
+// A folder opened for listing; owns its DIR stream (and through it the descriptor).
+class OpenDirectory {
+public:
+    explicit OpenDirectory(int fd) : m_dir(fd >= 0 ? fdopendir(fd) : nullptr)
+    {
+        if (fd >= 0 && !m_dir)
+            ::close(fd);
+    }
+    ~OpenDirectory()
+    {
+        if (m_dir)
+            closedir(m_dir);
+    }
+    OpenDirectory(OpenDirectory&& other) noexcept : m_dir(other.m_dir) { other.m_dir = nullptr; }
+    OpenDirectory(const OpenDirectory&) = delete;
+    OpenDirectory& operator=(const OpenDirectory&) = delete;
+
+    bool isOpen() const { return m_dir != nullptr; }
+    int fd() const { return dirfd(m_dir); }
+    const dirent* next() { return readdir(m_dir); }
+
+private:
+    DIR* m_dir;
+};
+
+int openDirectoryNoFollow(int parentFd, const char* name)
+{
+    return openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+}  // namespace
+
+ListResult listDirectory(const QString& dir, const ListOptions& options)
+{
+    ListResult result;
+    const QByteArray encoded = QFile::encodeName(dir);
+    OpenDirectory handle(openDirectoryNoFollow(AT_FDCWD, encoded.constData()));
+    if (!handle.isOpen()) {
+        result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
+        return result;
+    }
+    errno = 0;
+    while (const dirent* d = handle.next()) {
+        if (isDotOrDotDot(d->d_name))
+            continue;
+        if (options.skipHidden && d->d_name[0] == '.')
+            continue;
+        result.entries.push_back(makeEntry(handle.fd(), dir, d, options.withAttributes));
+        errno = 0;
+    }
+    if (errno != 0)
+        result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
+    return result;
+}
+
+void walkTree(const QString& root, const WalkOptions& options,
+              const std::function<WalkControl(const FileEntry&)>& visit)
+{
+    struct Level {
+        OpenDirectory dir;
+        QString path;
+    };
+    std::vector<Level> stack;
+    {
+        OpenDirectory top(openDirectoryNoFollow(AT_FDCWD, QFile::encodeName(root).constData()));
+        if (!top.isOpen())
+            return;
+        stack.push_back({std::move(top), root});
+    }
+
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        const dirent* d = level.dir.next();
+        if (!d) {
+            stack.pop_back();
+            continue;
+        }
+        if (isDotOrDotDot(d->d_name))
+            continue;
+        if (options.skipHidden && d->d_name[0] == '.')
+            continue;
+
+        FileEntry entry = makeEntry(level.dir.fd(), level.path, d, options.withAttributes);
+        if (entry.type == FileType::Unknown && !entry.hasAttributes)
+            fillAttributes(level.dir.fd(), d->d_name, entry);
+
+        const WalkControl control = visit(entry);
+        if (control == WalkControl::Stop)
+            return;
+        if (control == WalkControl::SkipDescendants || !entry.isDirectory())
+            continue;
+        if (options.skipPackageDescendants && isPackageExtension(entry.name))
+            continue;
+
+        OpenDirectory child(openDirectoryNoFollow(level.dir.fd(), d->d_name));
+        if (child.isOpen())
+            stack.push_back({std::move(child), entry.path});  // invalidates `level`
+    }
+}
+
+std::optional<FileEntry> statEntry(const QString& path)
+{
+    FileEntry entry;
+    entry.path = path;
+    entry.name = lastPathComponent(path);
+    fillAttributes(AT_FDCWD, QFile::encodeName(path).constData(), entry);
+    if (!entry.hasAttributes)
+        return std::nullopt;
+    return entry;
+}
+
+bool isDirectoryFollowingLinks(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool existsFollowingLinks(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool isExecutableFile(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {};
+    return ::stat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && ::access(encoded.constData(), X_OK) == 0;
+}
+
+bool isPackageExtension(const QString& name)
+{
+    static const std::array<QLatin1StringView, 16> extensions = {
+        QLatin1StringView("app"), QLatin1StringView("bundle"), QLatin1StringView("framework"),
+        QLatin1StringView("plugin"), QLatin1StringView("kext"), QLatin1StringView("xpc"),
+        QLatin1StringView("appex"), QLatin1StringView("photoslibrary"), QLatin1StringView("prefPane"),
+        QLatin1StringView("qlgenerator"), QLatin1StringView("mdimporter"), QLatin1StringView("saver"),
+        QLatin1StringView("pkg"), QLatin1StringView("rtfd"), QLatin1StringView("xcodeproj"),
+        QLatin1StringView("playground"),
+    };
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return false;
+    const QStringView ext = QStringView(name).mid(dot + 1);
+    for (const auto& candidate : extensions) {
+        if (ext.compare(candidate, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString homeDirectory()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return QFile::decodeName(home);
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+        return QFile::decodeName(pw->pw_dir);
+    return QStringLiteral("/");
+}
+
+}  // namespace tovlin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <stop_token>
+
+namespace tovlin {
+
+// Sum of the sizes of the regular files below root, leaving out hidden files and
+// everything inside hidden folders. root itself is never counted, symbolic links
+// contribute nothing and are never followed, unreadable folders count as empty.
+// When stop is requested the walk ends at once and returns what it summed so far.
+//
+// The walk is kernel-bound (one statx per file), so a large tree is split over two
+// threads; a small one is done on the calling thread alone.
+qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop = {});
+
+}  // namespace tovlin

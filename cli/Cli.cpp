@@ -1,0 +1,53 @@
+#include "Cli.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tovlin::cli {
+
+Arguments parseArguments(const QStringList& words)
+{
+    Arguments arguments;
+    for (const QString& word : words) {
+        if (word.startsWith(QLatin1String("--")))
+            arguments.flags << word;
+        else
+            arguments.positional << word;
+    }
+    return arguments;
+}
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool stderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool stdinIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
+void printJsonLine(const QJsonObject& object)
+{
+    out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
+    out().flush();
+}
+
+bool confirm(const QString& question)
+{
+    out() << question << " [y/N] ";
+    out().flush();
+    QTextStream in(stdin);
+    const QString answer = in.readLine().trimmed();
+    return answer.startsWith(QLatin1Char('y'), Qt::CaseInsensitive);
+}
+
+}  // namespace tovlin::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace tovlin::cli {
+
+// Exit statuses shared by every command.
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitFailed = 1,      // the operation ended with an error
+    ExitUsage = 2,       // bad arguments, or a refusal that changed nothing
+    ExitInterrupted = 130,
+};
+
+// Parsed arguments: positional words, and flags ("--json") in the order given.
+struct Arguments {
+    QStringList positional;
+    QStringList flags;
+    bool has(const QString& flag) const { return flags.contains(flag); }
+};
+Arguments parseArguments(const QStringList& words);
+
+QTextStream& out();
+QTextStream& err();
+bool stderrIsTerminal();
+bool stdinIsTerminal();
+
+// Prints one compact JSON object on its own line.
+void printJsonLine(const QJsonObject& object);
+
+// Asks a yes/no question on the terminal; false unless the answer starts with y.
+bool confirm(const QString& question);
+
+}  // namespace tovlin::cli

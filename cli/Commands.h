@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Cli.h"
+
+namespace tovlin::cli {
+
+// One function per command; each returns the process exit status. They run inside
+// a QCoreApplication and may spin its event loop.
+int runModules(const Arguments& arguments);
+int runScan(const Arguments& arguments);
+
+}  // namespace tovlin::cli

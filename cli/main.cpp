@@ -1,0 +1,50 @@
+#include "Catalogue.h"
+#include "Commands.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+using namespace tovlin::cli;
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const Arguments&);
+};
+
+constexpr std::array commands = {
+    Command{"modules", "modules [--json]", runModules},
+    Command{"scan", "scan MODULE [--json]", runScan},
+};
+
+int usage()
+{
+    err() << "usage: tovlin-cli COMMAND ...\n";
+    for (const Command& command : commands)
+        err() << "  tovlin-cli " << command.usage << '\n';
+    return ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tovlin-cli"));
+    tovlin::Catalogue::install();
+
+    QStringList words = QCoreApplication::arguments();
+    words.removeFirst();
+    if (words.isEmpty())
+        return usage();
+    const QString name = words.takeFirst();
+    for (const Command& command : commands) {
+        if (name == QLatin1String(command.name))
+            return command.run(parseArguments(words));
+    }
+    err() << "tovlin-cli: unknown command '" << name << "'\n";
+    return usage();
+}
