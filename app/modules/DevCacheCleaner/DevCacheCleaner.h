@@ -2,6 +2,7 @@
 
 #include "CacheTargets.h"
 #include "CleanupModule.h"
+#include "DockerPruning.h"
 #include "DockerTool.h"
 
 #include <QSet>
@@ -15,7 +16,7 @@ namespace tovlin {
 // Finds space held by developer tools in the home folder: the ninety cache targets,
 // minikube machine logs, Docker's reclaimable space and tool-named folders in the
 // user's Caches and Logs.
-class DevCacheCleaner final : public CleanupModule {
+class DevCacheCleaner final : public CleanupModule, public DockerPruning {
 public:
     DevCacheCleaner(QString home, QStringList dockerCandidatePaths);
 
@@ -23,7 +24,7 @@ public:
     ItemStream<CleanupItem> scan() override;
 
     // Prunes a docker:// item; returns the bytes Docker reports it reclaimed.
-    qint64 pruneDocker(const CleanupItem& item) const;
+    qint64 pruneDocker(const CleanupItem& item) const override;
 
     // The steps of a scan, each usable on its own.
     static std::optional<CleanupItem> measureTarget(const CacheTarget& target, std::stop_token stop = {});
