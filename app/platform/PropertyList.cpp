@@ -1,0 +1,339 @@
+#include "PropertyList.h"
+
+#include "FileError.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <plist/plist.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace tovlin::plist {
+
+namespace {
+
+constexpr char binaryMagic[] = "bplist00";
+// Seconds between the Unix epoch and the property-list epoch (2001-01-01 UTC).
+constexpr qint64 plistEpochOffset = 978307200;
+
+struct PlistDeleter {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistPtr = std::unique_ptr<void, PlistDeleter>;
+
+bool isBinary(const QByteArray& data)
+{
+    return data.size() >= 8 && std::memcmp(data.constData(), binaryMagic, 8) == 0;
+}
+
+// Nesting depth of the <dict> and <array> elements of an XML property list.
+void checkXmlDepth(const QByteArray& data, int maxDepth)
+{
+    int depth = 0;
+    const char* p = data.constData();
+    const char* end = p + data.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', end - p)))) {
+        ++p;
+        const bool closing = p < end && *p == '/';
+        if (closing)
+            ++p;
+        auto startsWith = [&](const char* word) {
+            const std::size_t n = std::strlen(word);
+            return std::size_t(end - p) >= n && std::memcmp(p, word, n) == 0;
+        };
+        const char* name = nullptr;
+        if (startsWith("dict"))
+            name = "dict";
+        else if (startsWith("array"))
+            name = "array";
+        if (!name)
+            continue;
+        const char* after = p + std::strlen(name);
+        if (after < end && *after != '>' && *after != '/' && *after != ' ')
+            continue;  // a longer tag name
+        const char* close = static_cast<const char*>(std::memchr(after, '>', end - after));
+        const bool selfClosing = close && close > after && close[-1] == '/';
+        if (closing)
+            --depth;
+        else if (!selfClosing && ++depth > maxDepth)
+            throw PropertyListError(QStringLiteral("The property list is nested too deeply."));
+    }
+}
+
+// Depth of the object graph of a binary property list, walked without recursion; a
+// reference back into the current path (a cycle) or out of range is refused.
+void checkBinaryDepth(const QByteArray& data, int maxDepth)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const qint64 size = data.size();
+    if (size < 8 + 32)
+        throw PropertyListError(QStringLiteral("The property list is truncated."));
+    const unsigned char* trailer = bytes + size - 32;
+    const int offsetSize = trailer[6];
+    const int refSize = trailer[7];
+    auto readBE = [](const unsigned char* p, int n) {
+        quint64 v = 0;
+        for (int i = 0; i < n; ++i)
+            v = (v << 8) | p[i];
+        return v;
+    };
+    const quint64 objectCount = readBE(trailer + 8, 8);
+    const quint64 top = readBE(trailer + 16, 8);
+    const quint64 tableOffset = readBE(trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || objectCount == 0
+        || objectCount > quint64(size) || top >= objectCount || tableOffset >= quint64(size)
+        || tableOffset + objectCount * quint64(offsetSize) > quint64(size - 32))
+        throw PropertyListError(QStringLiteral("The property list is damaged."));
+
+    auto objectOffset = [&](quint64 ref) { return readBE(bytes + tableOffset + ref * offsetSize, offsetSize); };
+
+    // Children of a container object; empty for scalars.
+    auto children = [&](quint64 ref, std::vector<quint64>& out) {
+        out.clear();
+        const quint64 offset = objectOffset(ref);
+        if (offset >= tableOffset)
+            throw PropertyListError(QStringLiteral("The property list is damaged."));
+        const unsigned char marker = bytes[offset];
+        const int kind = marker >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD)
+            return;
+        quint64 count = marker & 0x0F;
+        quint64 cursor = offset + 1;
+        if (count == 0x0F) {
+            if (cursor >= tableOffset || (bytes[cursor] >> 4) != 0x1)
+                throw PropertyListError(QStringLiteral("The property list is damaged."));
+            const int n = 1 << (bytes[cursor] & 0x0F);
+            if (n > 8 || cursor + 1 + n > tableOffset)
+                throw PropertyListError(QStringLiteral("The property list is damaged."));
+            count = readBE(bytes + cursor + 1, n);
+            cursor += 1 + n;
+        }
+        const quint64 refs = kind == 0xD ? count * 2 : count;
+        if (count > objectCount * 2 || cursor + refs * refSize > tableOffset)
+            throw PropertyListError(QStringLiteral("The property list is damaged."));
+        for (quint64 i = 0; i < refs; ++i) {
+            const quint64 child = readBE(bytes + cursor + i * refSize, refSize);
+            if (child >= objectCount)
+                throw PropertyListError(QStringLiteral("The property list is damaged."));
+            out.push_back(child);
+        }
+    };
+
+    struct Frame {
+        quint64 ref;
+        std::vector<quint64> children;
+        std::size_t next = 0;
+    };
+    std::vector<Frame> path;
+    std::vector<char> onPath(objectCount, 0);
+    quint64 visits = 0;
+    const quint64 maxVisits = objectCount * 4 + 1024;  // shared objects may be reached several times
+    path.push_back({top, {}, 0});
+    children(top, path.back().children);
+    onPath[top] = 1;
+    while (!path.empty()) {
+        Frame& frame = path.back();
+        if (frame.next == frame.children.size()) {
+            onPath[frame.ref] = 0;
+            path.pop_back();
+            continue;
+        }
+        const quint64 child = frame.children[frame.next++];
+        if (onPath[child])
+            throw PropertyListError(QStringLiteral("The property list refers to itself."));
+        if (++visits > maxVisits)
+            throw PropertyListError(QStringLiteral("The property list is too complex."));
+        Frame next{child, {}, 0};
+        children(child, next.children);
+        if (next.children.empty())
+            continue;
+        if (int(path.size()) + 1 > maxDepth)
+            throw PropertyListError(QStringLiteral("The property list is nested too deeply."));
+        onPath[child] = 1;
+        path.push_back(std::move(next));
+    }
+}
+
+QVariant toVariant(plist_t node, int depth)
+{
+    if (!node || depth > 256)
+        return {};
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t v = 0;
+        plist_get_bool_val(node, &v);
+        return bool(v);
+    }
+    case PLIST_UINT: {
+        uint64_t v = 0;
+        plist_get_uint_val(node, &v);
+        return qint64(v);
+    }
+    case PLIST_REAL: {
+        double v = 0;
+        plist_get_real_val(node, &v);
+        return v;
+    }
+    case PLIST_STRING: {
+        char* s = nullptr;
+        plist_get_string_val(node, &s);
+        const QString v = QString::fromUtf8(s ? s : "");
+        free(s);
+        return v;
+    }
+    case PLIST_DATA: {
+        char* d = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &d, &length);
+        QByteArray v(d, qsizetype(length));
+        free(d);
+        return v;
+    }
+    case PLIST_DATE: {
+        int32_t sec = 0, usec = 0;
+        plist_get_date_val(node, &sec, &usec);
+        return QDateTime::fromMSecsSinceEpoch((qint64(sec) + plistEpochOffset) * 1000 + usec / 1000, Qt::UTC);
+    }
+    case PLIST_ARRAY: {
+        QVariantList list;
+        const uint32_t count = plist_array_get_size(node);
+        for (uint32_t i = 0; i < count; ++i)
+            list.append(toVariant(plist_array_get_item(node, i), depth + 1));
+        return list;
+    }
+    case PLIST_DICT: {
+        QVariantMap map;
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        for (;;) {
+            char* key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, it, &key, &value);
+            if (!key)
+                break;
+            map.insert(QString::fromUtf8(key), toVariant(value, depth + 1));
+            free(key);
+        }
+        free(it);
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+plist_t fromVariant(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return plist_new_bool(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return plist_new_uint(uint64_t(value.toLongLong()));
+    case QMetaType::Double: return plist_new_real(value.toDouble());
+    case QMetaType::QString: return plist_new_string(value.toString().toUtf8().constData());
+    case QMetaType::QByteArray: {
+        const QByteArray d = value.toByteArray();
+        return plist_new_data(d.constData(), uint64_t(d.size()));
+    }
+    case QMetaType::QDateTime: {
+        const qint64 ms = value.toDateTime().toMSecsSinceEpoch() - plistEpochOffset * 1000;
+        qint64 sec = ms / 1000;
+        qint64 rem = ms % 1000;
+        if (rem < 0) {
+            rem += 1000;
+            --sec;
+        }
+        return plist_new_date(int32_t(sec), int32_t(rem * 1000));
+    }
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        plist_t array = plist_new_array();
+        for (const QVariant& item : value.toList())
+            plist_array_append_item(array, fromVariant(item));
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        plist_t dict = plist_new_dict();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            plist_dict_set_item(dict, it.key().toUtf8().constData(), fromVariant(it.value()));
+        return dict;
+    }
+    default:
+        throw PropertyListError(QStringLiteral("A value of type %1 cannot be stored in a property list.")
+                                    .arg(QString::fromLatin1(value.typeName())));
+    }
+}
+
+template <typename Serialise>
+QByteArray serialise(const QVariant& value, Serialise serialiseNode)
+{
+    PlistPtr node(fromVariant(value));
+    char* out = nullptr;
+    uint32_t length = 0;
+    serialiseNode(static_cast<plist_t>(node.get()), &out, &length);
+    if (!out)
+        throw PropertyListError(QStringLiteral("The property list could not be written."));
+    QByteArray bytes(out, qsizetype(length));
+    free(out);
+    return bytes;
+}
+
+}  // namespace
+
+QVariant parse(const QByteArray& data, const Limits& limits)
+{
+    if (data.isEmpty())
+        throw PropertyListError(QStringLiteral("The property list is empty."));
+    if (data.size() > limits.maxBytes)
+        throw PropertyListError(QStringLiteral("The property list is too large."));
+    plist_t root = nullptr;
+    if (isBinary(data)) {
+        checkBinaryDepth(data, limits.maxDepth);
+        plist_from_bin(data.constData(), uint32_t(data.size()), &root);
+    } else {
+        checkXmlDepth(data, limits.maxDepth);
+        plist_from_xml(data.constData(), uint32_t(data.size()), &root);
+    }
+    if (!root)
+        throw PropertyListError(QStringLiteral("The data isn’t in the correct format."));
+    PlistPtr owner(root);
+    return toVariant(root, 0);
+}
+
+QVariant readFile(const QString& path, const Limits& limits)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(errno, FileError::Access::Read, path);
+    QByteArray data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FileError::fromErrno(error, FileError::Access::Read, path);
+        }
+        if (n == 0 || data.size() > limits.maxBytes)
+            break;
+        data.append(buffer, n);
+    }
+    ::close(fd);
+    return parse(data, limits);
+}
+
+QByteArray toXml(const QVariant& value) { return serialise(value, plist_to_xml); }
+QByteArray toBinary(const QVariant& value) { return serialise(value, plist_to_bin); }
+
+}  // namespace tovlin::plist

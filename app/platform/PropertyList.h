@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace tovlin {
+
+// Property lists (XML or binary) as QVariant trees: dictionary → QVariantMap, array →
+// QVariantList, string → QString, integer → qint64, real → double, Boolean → bool,
+// date → QDateTime (UTC), data → QByteArray.
+//
+// Every property list the program reads is written by someone else, so input is bounded
+// before the parser sees it: a size limit, and a nesting-depth limit checked by our own
+// scan of the XML tags or of the binary object graph (the system parser recurses without
+// a limit and crashes on deeply nested or cyclic input).
+namespace plist {
+
+struct Limits {
+    qint64 maxBytes = 16 * 1024 * 1024;
+    int maxDepth = 64;
+};
+
+class PropertyListError final : public Error {
+public:
+    explicit PropertyListError(QString reason) : m_reason(std::move(reason)) {}
+    QString localizedDescription() const override { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// Throws PropertyListError for malformed, over-large or over-deep input.
+QVariant parse(const QByteArray& data, const Limits& limits = {});
+// Throws FileError when the file cannot be read, PropertyListError as parse().
+QVariant readFile(const QString& path, const Limits& limits = {});
+
+// Serialises a tree made of the types above. Throws PropertyListError for other types.
+QByteArray toXml(const QVariant& value);
+QByteArray toBinary(const QVariant& value);
+
+}  // namespace plist
+}  // namespace tovlin
