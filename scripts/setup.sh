@@ -9,7 +9,7 @@ packages=(
   libqt6sql6-sqlite
   libplist-dev libssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 util-linux
+  python3 util-linux openssl
 )
 
 missing=()
