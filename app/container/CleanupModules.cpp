@@ -1,13 +1,25 @@
 #include "CleanupModules.h"
 
+#include "BrowserCacheCleaner.h"
+#include "DMGCleaner.h"
 #include "DevCacheCleaner.h"
+#include "MailCleaner.h"
+#include "PosixPath.h"
+#include "ScreenshotCleaner.h"
 
 namespace tovlin {
 
 std::vector<std::unique_ptr<CleanupModule>> makeCleanupModules(const ModuleEnvironment& environment)
 {
+    const QString& home = environment.home;
+    const QString library = joinPath(home, QStringLiteral("Library"));
     std::vector<std::unique_ptr<CleanupModule>> modules;
+    modules.push_back(std::make_unique<DMGCleaner>(joinPath(home, QStringLiteral("Downloads"))));
+    modules.push_back(std::make_unique<MailCleaner>(joinPath(library, QStringLiteral("Mail"))));
     modules.push_back(std::make_unique<DevCacheCleaner>(environment.home, environment.system.dockerCandidates));
+    modules.push_back(std::make_unique<ScreenshotCleaner>(ScreenshotCleaner::defaultSearchPaths(home)));
+    modules.push_back(std::make_unique<BrowserCacheCleaner>(joinPath(library, QStringLiteral("Caches")),
+                                                            joinPath(library, QStringLiteral("Application Support"))));
     return modules;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Error.h"
+
+namespace tovlin {
+
+// The Mail data folder could not be listed: without Full Disk Access (or without any
+// Mail folder) there is nothing the module can look at.
+class MailAccessError final : public Error {
+public:
+    QString localizedDescription() const override;
+};
+
+}  // namespace tovlin

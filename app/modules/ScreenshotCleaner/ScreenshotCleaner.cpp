@@ -1,0 +1,82 @@
+#include "ScreenshotCleaner.h"
+
+#include "DateText.h"
+#include "FileSystem.h"
+#include "PosixPath.h"
+#include "RootLink.h"
+
+#include <array>
+
+namespace tovlin {
+
+namespace {
+
+// The extension as the platform reads it: the text after the last dot of the last
+// component, when that dot is neither its first nor its last character.
+QStringView pathExtension(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return {};
+    return name.mid(dot + 1);
+}
+
+}  // namespace
+
+ScreenshotCleaner::ScreenshotCleaner(QStringList searchPaths) : m_searchPaths(std::move(searchPaths)) {}
+
+QStringList ScreenshotCleaner::defaultSearchPaths(const QString& home)
+{
+    QStringList paths;
+    for (const char* folder : {"Desktop", "Documents", "Downloads", "Pictures", "Movies", "Music"})
+        paths << joinPath(home, QString::fromLatin1(folder));
+    return paths;
+}
+
+bool ScreenshotCleaner::isScreenshotFile(const QString& path)
+{
+    const QString component = lastPathComponent(path);
+    const QStringView extension = pathExtension(component);
+    if (extension.compare(QLatin1StringView("png"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QStringView name = QStringView(component).left(component.size() - extension.size() - 1);
+    static const std::array<QString, 3> prefixes = {
+        QStringLiteral("Screenshot "),
+        QStringLiteral("スクリーンショット "),
+        QStringLiteral("Screen Shot "),
+    };
+    for (const QString& prefix : prefixes) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+ItemStream<CleanupItem> ScreenshotCleaner::scan()
+{
+    return ItemStream<CleanupItem>::run([folders = m_searchPaths](StreamSink<CleanupItem>& sink) {
+        // Names come from the directory listing alone; only the few files whose name
+        // matches are stat'ed, so a large home is walked at the speed of readdir.
+        const WalkOptions options{.skipHidden = true, .skipPackageDescendants = true, .withAttributes = false};
+        for (const QString& folder : folders) {
+            if (!existsFollowingLinks(folder))
+                continue;
+            walkTree(followRootLink(folder), options, [&sink](const FileEntry& entry) {
+                sink.checkCancelled();
+                if (entry.type != FileType::Regular && entry.type != FileType::Unknown)
+                    return WalkControl::Continue;
+                if (!isScreenshotFile(entry.name))
+                    return WalkControl::Continue;
+                const std::optional<FileEntry> file = statEntry(entry.path);
+                if (!file || !file->isRegularFile() || file->size <= 0)
+                    return WalkControl::Continue;
+                sink.yield(CleanupItem::forFile(ModuleID::screenshots, file->path, file->size,
+                                                file->name + QStringLiteral("  ")
+                                                    + shortDateTimeText(file->creationDate)));
+                return WalkControl::Continue;
+            });
+        }
+    });
+}
+
+}  // namespace tovlin
