@@ -1,5 +1,8 @@
 #include "SystemPaths.h"
 
+#include "FileSystem.h"
+#include "PosixPath.h"
+
 namespace tovlin {
 
 SystemPaths SystemPaths::production()
@@ -10,6 +13,11 @@ SystemPaths SystemPaths::production()
         QStringLiteral("/opt/homebrew/bin/docker"),
         QStringLiteral("/usr/bin/docker"),
     };
+    paths.applicationFolders = {
+        QStringLiteral("/Applications"),
+        joinPath(homeDirectory(), QStringLiteral("Applications")),
+    };
+    paths.systemLibrary = QStringLiteral("/Library");
     return paths;
 }
 

@@ -11,6 +11,12 @@ namespace tovlin {
 struct SystemPaths {
     // Where the Docker command-line tool is looked for, in order.
     QStringList dockerCandidates;
+    // Folders searched for installed applications, in order: the system-wide one, then
+    // the one in the user's home.
+    QStringList applicationFolders;
+    // The system-wide Library folder. Items below it belong to root and are removed
+    // through the privileged helper.
+    QString systemLibrary;
 
     static SystemPaths production();
 };
