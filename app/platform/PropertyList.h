@@ -10,7 +10,7 @@ namespace tovlin {
 
 // Property lists (XML or binary) as QVariant trees: dictionary → QVariantMap, array →
 // QVariantList, string → QString, integer → qint64, real → double, Boolean → bool,
-// date → QDateTime (UTC), data → QByteArray.
+// date → QDateTime (UTC, whole seconds), data → QByteArray.
 //
 // Every property list the program reads is written by someone else, so input is bounded
 // before the parser sees it: a size limit, and a nesting-depth limit checked by our own
