@@ -1,0 +1,92 @@
+#include "TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using tovlin::test::TempTree;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QList<QByteArray> lines;
+    QByteArray error;
+};
+
+CliRun runCli(const QString& home, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    process.setProcessEnvironment(environment);
+    process.start(TOVLIN_CLI_PATH, arguments);
+    process.waitForFinished(60000);
+    CliRun run;
+    run.exitCode = process.exitCode();
+    run.lines = process.readAllStandardOutput().split('\n');
+    run.lines.removeAll(QByteArray());
+    // Docker's items depend on the machine (a real Docker may be installed); leave them out.
+    run.lines.removeIf([](const QByteArray& line) { return line.contains("docker://"); });
+    run.error = process.readAllStandardError();
+    return run;
+}
+
+}  // namespace
+
+TEST(ScanCommand, JsonLinesPerItemThenASummary)
+{
+    TempTree home;
+    home.writeFile(".npm/_cacache/a", 300);
+    home.writeFile("Library/Caches/pip-tools/b", 5000);
+    const CliRun run = runCli(home.root(), {"scan", "devCache", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    ASSERT_EQ(run.lines.size(), 3);
+    const QJsonObject first = QJsonDocument::fromJson(run.lines[0]).object();
+    EXPECT_EQ(first.value("module").toString(), "devCache");
+    EXPECT_EQ(first.value("name").toString(), "npm cache");
+    EXPECT_EQ(first.value("path").toString(), home.path(".npm/_cacache"));
+    EXPECT_EQ(first.value("size").toInteger(), 300);
+    EXPECT_FALSE(first.value("id").toString().isEmpty());
+    const QJsonObject summary = QJsonDocument::fromJson(run.lines[2]).object();
+    EXPECT_GE(summary.value("items").toInteger(), 2);
+    EXPECT_TRUE(summary.value("error").isNull());
+}
+
+TEST(ScanCommand, HumanOutputEndsWithATotal)
+{
+    TempTree home;
+    home.writeFile(".npm/_cacache/a", 1500);
+    const CliRun run = runCli(home.root(), {"scan", "devCache"});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.lines.size(), 2);
+    EXPECT_TRUE(run.lines[0].contains("npm cache"));
+    EXPECT_TRUE(run.lines.last().startsWith("Total: "));
+}
+
+TEST(ScanCommand, UsageErrorsExitWithTwo)
+{
+    TempTree home;
+    for (const QStringList& arguments : {QStringList{"scan", "Junk"}, QStringList{"scan"}, QStringList{"frobnicate"},
+                                         QStringList{"scan", "appUninstaller"}}) {
+        const CliRun run = runCli(home.root(), arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.error.isEmpty());
+    }
+    EXPECT_TRUE(runCli(home.root(), {"scan", "Junk"}).error.contains("devCache"));
+}
+
+TEST(ModulesCommand, ListsTheTenModules)
+{
+    TempTree home;
+    const CliRun run = runCli(home.root(), {"modules", "--json"});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 10);
+    const QJsonObject uninstaller = QJsonDocument::fromJson(run.lines[2]).object();
+    EXPECT_EQ(uninstaller.value("id").toString(), "appUninstaller");
+    EXPECT_EQ(uninstaller.value("permissions").toArray().size(), 2);
+}
