@@ -18,6 +18,8 @@ struct Command {
 constexpr std::array commands = {
     Command{"modules", "modules [--json]", runModules},
     Command{"scan", "scan MODULE [--json]", runScan},
+    Command{"apps", "apps [--json]", runApps},
+    Command{"uninstall", "uninstall NAME [--yes] [--json]", runUninstall},
 };
 
 int usage()
