@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CleanupModule.h"
+#include "Error.h"
+#include "FileSystem.h"
+
+#include <QString>
+
+#include <functional>
+#include <stop_token>
+
+namespace tovlin {
+
+// The Trash could not be listed because the system refused access: the user has to
+// grant Full Disk Access first.
+class TrashAccessError final : public Error {
+public:
+    QString localizedDescription() const override;
+};
+
+// The Trash module: one item per top-level entry of the user's Trash folder, with the
+// bytes it holds (hidden files included), so the Trash can be emptied selectively.
+class TrashEmptier final : public CleanupModule {
+public:
+    explicit TrashEmptier(QString trashPath);
+
+    ModuleID id() const override { return ModuleID::trash; }
+    ItemStream<CleanupItem> scan() override;
+
+    // The walk itself, on the calling thread. Throws TrashAccessError when the listing is
+    // refused for lack of permission, the listing's FileError for any other listing
+    // failure, CancellationError at the first check after stop.
+    static void listTrash(const QString& trashPath, const std::function<void(CleanupItem)>& yield,
+                          std::stop_token stop = {});
+
+    // Bytes an entry of the Trash holds: a file's own size; for a folder, every
+    // non-folder below it, hidden ones and package contents included.
+    static qint64 trashEntrySize(const FileEntry& entry, std::stop_token stop = {});
+
+private:
+    QString m_trash;
+};
+
+}  // namespace tovlin
