@@ -10,5 +10,6 @@ int runModules(const Arguments& arguments);
 int runScan(const Arguments& arguments);
 int runApps(const Arguments& arguments);
 int runUninstall(const Arguments& arguments);
+int runPhotosAccess(const Arguments& arguments);
 
 }  // namespace tovlin::cli

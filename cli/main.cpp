@@ -20,6 +20,7 @@ constexpr std::array commands = {
     Command{"scan", "scan MODULE [--json]", runScan},
     Command{"apps", "apps [--json]", runApps},
     Command{"uninstall", "uninstall NAME [--yes] [--json]", runUninstall},
+    Command{"photos-access", "photos-access [grant|deny|limit ID...|reset] [--json]", runPhotosAccess},
 };
 
 int usage()

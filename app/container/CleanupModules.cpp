@@ -6,6 +6,8 @@
 #include "DuplicateFinder.h"
 #include "JunkScanner.h"
 #include "MailCleaner.h"
+#include "PhotoLibraryCleaner.h"
+#include "PhotoLibraryFactory.h"
 #include "PosixPath.h"
 #include "ScreenshotCleaner.h"
 #include "TrashEmptier.h"
@@ -26,6 +28,8 @@ std::vector<std::unique_ptr<CleanupModule>> makeCleanupModules(const ModuleEnvir
     modules.push_back(std::make_unique<TrashEmptier>(joinPath(home, QStringLiteral(".Trash"))));
     modules.push_back(std::make_unique<MailCleaner>(joinPath(library, QStringLiteral("Mail"))));
     modules.push_back(std::make_unique<DuplicateFinder>(duplicateFolders, DuplicateFinder::defaultMinimumFileSize));
+    modules.push_back(std::make_unique<PhotoLibraryCleaner>(makePhotoLibrary(home),
+                                                            PhotoLibraryCleaner::defaultLargeVideoThreshold));
     modules.push_back(std::make_unique<DevCacheCleaner>(environment.home, environment.system.dockerCandidates));
     modules.push_back(std::make_unique<ScreenshotCleaner>(ScreenshotCleaner::defaultSearchPaths(home)));
     modules.push_back(std::make_unique<BrowserCacheCleaner>(joinPath(library, QStringLiteral("Caches")),
