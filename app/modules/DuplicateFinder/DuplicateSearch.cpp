@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <string>
 #include <thread>
 
 namespace tovlin {
@@ -103,9 +105,9 @@ using Fingerprint = std::array<unsigned char, 16>;
 using Digest = std::array<unsigned char, 32>;
 
 constexpr size_t kBlock = 4096;               // first and last block of the fingerprint
-constexpr size_t kBufferBytes = 4 << 20;      // one per worker, shared by the files compared in step
+constexpr size_t kBufferBytes = 2 << 20;      // one per worker, shared by the files compared in step
 constexpr size_t kMinSlot = 64 << 10;
-constexpr size_t kMaxSlot = 1 << 20;
+constexpr size_t kMaxSlot = 256 << 10;   // small enough that a chunk is still in cache when hashed
 constexpr size_t kFirstChunk = 128 << 10;     // most impostors differ early: start small, then double
 constexpr size_t kMaxInStep = kBufferBytes / kMinSlot;
 
@@ -196,6 +198,104 @@ void forEachInParallel(size_t count, std::vector<Worker>& workers, const std::st
         throw CancellationError();
 }
 
+// The walk that finds the candidates. It visits what walkTree visits, in the same order
+// (depth first, each folder in listing order, hidden names skipped, packages listed but
+// not entered, links never followed, unreadable folders passed over), but stats only
+// regular files and builds a path only for those large enough: most files of a home
+// folder are small, and a walk of one stat per file is what this module waits on.
+class CandidateWalk {
+public:
+    CandidateWalk(qint64 minimumSize, const std::stop_token& stop, std::vector<Candidate>& out)
+        : m_minimumSize(minimumSize), m_stop(stop), m_out(out)
+    {
+    }
+
+    // Folders met during the walk that are not entered (already walked as search folders).
+    void setPassOver(std::vector<QByteArray> folders) { m_passOver = std::move(folders); }
+
+    // Returns false when stopped.
+    bool walk(const QString& root)
+    {
+        QByteArray path = QFile::encodeName(root);
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return true;
+        std::string current(path.constData(), size_t(path.size()));
+        return walkFolder(fd, current);
+    }
+
+private:
+    bool walkFolder(int fd, std::string& path)
+    {
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            return true;
+        }
+        const size_t base = path.size();
+        bool going = true;
+        while (const dirent* d = ::readdir(dir)) {
+            if (m_stop.stop_requested()) {
+                going = false;
+                break;
+            }
+            const char* name = d->d_name;
+            if (name[0] == '.')
+                continue;  // hidden, and "." and ".."
+            unsigned char type = d->d_type;
+            struct stat st {};
+            if (type == DT_UNKNOWN || type == DT_REG) {
+                if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+            }
+            if (type == DT_REG) {
+                if (st.st_size >= m_minimumSize) {
+                    appendComponent(path, name);
+                    m_out.push_back({QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size()))),
+                                     qint64(st.st_size)});
+                    path.resize(base);
+                }
+                continue;
+            }
+            if (type != DT_DIR || isPackageExtension(QFile::decodeName(name)))
+                continue;
+            appendComponent(path, name);
+            if (!isPassedOver(path)) {
+                const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (child >= 0 && !walkFolder(child, path))
+                    going = false;
+            }
+            path.resize(base);
+            if (!going)
+                break;
+        }
+        ::closedir(dir);
+        return going;
+    }
+
+    static void appendComponent(std::string& path, const char* name)
+    {
+        if (path.empty() || path.back() != '/')
+            path.push_back('/');
+        path.append(name);
+    }
+
+    bool isPassedOver(const std::string& path) const
+    {
+        for (const QByteArray& folder : m_passOver) {
+            if (path.size() == size_t(folder.size()) && std::memcmp(path.data(), folder.constData(), path.size()) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    const qint64 m_minimumSize;
+    const std::stop_token& m_stop;
+    std::vector<Candidate>& m_out;
+    std::vector<QByteArray> m_passOver;
+};
+
 // Every visible regular file of at least minimumSize bytes, in discovery order. A folder
 // that lies inside one walked before it is not walked again, and one walked before that
 // lies inside the current folder is passed over, so no file is seen twice (which would
@@ -207,36 +307,21 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
         roots << QDir::cleanPath(folder);
 
     std::vector<Candidate> found;
+    CandidateWalk walk(minimumSize, stop, found);
     for (qsizetype i = 0; i < roots.size(); ++i) {
         const QString& root = roots[i];
-        QStringList walkedInside;
+        std::vector<QByteArray> walkedInside;
         bool seen = false;
         for (qsizetype j = 0; j < i; ++j) {
             if (isSameOrInside(root, roots[j]))
                 seen = true;
             else if (isSameOrInside(roots[j], root))
-                walkedInside << roots[j];
+                walkedInside.push_back(QFile::encodeName(roots[j]));
         }
         if (seen)
             continue;
-
-        bool stopped = false;
-        walkTree(root, WalkOptions{.skipHidden = true, .skipPackageDescendants = true},
-                 [&](const FileEntry& entry) {
-                     if (stop.stop_requested()) {
-                         stopped = true;
-                         return WalkControl::Stop;
-                     }
-                     if (entry.isDirectory()) {
-                         if (!walkedInside.isEmpty() && walkedInside.contains(entry.path))
-                             return WalkControl::SkipDescendants;
-                         return WalkControl::Continue;
-                     }
-                     if (entry.hasAttributes && entry.isRegularFile() && entry.size >= minimumSize)
-                         found.push_back({entry.path, entry.size});
-                     return WalkControl::Continue;
-                 });
-        if (stopped)
+        walk.setPassOver(std::move(walkedInside));
+        if (!walk.walk(root))
             throw CancellationError();
     }
     return found;
