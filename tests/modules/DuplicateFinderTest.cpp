@@ -182,6 +182,33 @@ TEST(DuplicateFinder, WithinAFolderTheWalkOrderDecides)
     EXPECT_EQ(offeredPaths(scan(home.folders())), order.mid(1));
 }
 
+TEST(DuplicateFinder, DiscoveryOrderHoldsAcrossManyFolders)
+{
+    // Folders are read by several threads; the order copies are met in must still be
+    // the depth-first listing order, whichever thread read which folder.
+    TempTree tree;
+    const QByteArray bytes = content(12, 2000);
+    QStringList copies;
+    for (int a = 0; a < 6; ++a) {
+        copies << tree.writeFile(QStringLiteral("root/f%1").arg(a), bytes);
+        for (int b = 0; b < 5; ++b) {
+            copies << tree.writeFile(QStringLiteral("root/d%1/e%2/copy").arg(a).arg(b), bytes);
+            if (b % 2 == 0)
+                copies << tree.writeFile(QStringLiteral("root/d%1/e%2/g/h/copy").arg(a).arg(b), bytes);
+        }
+        copies << tree.writeFile(QStringLiteral("root/d%1/last").arg(a), bytes);
+    }
+    const QString root = tree.path(QStringLiteral("root"));
+    const QStringList order = inWalkOrder(root, copies);
+    ASSERT_EQ(order.size(), copies.size());
+
+    for (int workers : {1, 2, 4}) {
+        const auto groups = findDuplicateGroups({root}, {.minimumFileSize = 1000, .workers = workers});
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0].paths, order) << workers << " threads";
+    }
+}
+
 TEST(DuplicateFinder, SizeFloorIsOneMebibyteInclusive)
 {
     Home home;

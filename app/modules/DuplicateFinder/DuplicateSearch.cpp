@@ -10,12 +10,16 @@
 #include <openssl/evp.h>
 
 #include <dirent.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -198,47 +202,124 @@ void forEachInParallel(size_t count, std::vector<Worker>& workers, const std::st
         throw CancellationError();
 }
 
-// The walk that finds the candidates. It visits what walkTree visits, in the same order
+// Opens a folder below the root's descriptor without following a link anywhere on the way
+// (openat2 where the kernel has it; else openat, which guards the last component only).
+int openBeneath(int rootFd, const char* relative)
+{
+    static std::atomic<bool> haveOpenat2{true};
+    if (haveOpenat2.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long fd = ::syscall(SYS_openat2, rootFd, relative, &how, sizeof how);
+        if (fd >= 0 || errno != ENOSYS)
+            return int(fd);
+        haveOpenat2.store(false, std::memory_order_relaxed);
+    }
+    return ::openat(rootFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The walk that finds the candidates. It finds what walkTree visits, in the same order
 // (depth first, each folder in listing order, hidden names skipped, packages listed but
 // not entered, links never followed, unreadable folders passed over), but stats only
-// regular files and builds a path only for those large enough: most files of a home
-// folder are small, and a walk of one stat per file is what this module waits on.
+// regular files and keeps only those large enough. A stat per file is what this module
+// spends most of its walk on, so folders are read by several threads: each folder's
+// listing is kept in order, with its subfolders as references, and the discovery order
+// is read back from that tree at the end.
 class CandidateWalk {
 public:
-    CandidateWalk(qint64 minimumSize, const std::stop_token& stop, std::vector<Candidate>& out)
-        : m_minimumSize(minimumSize), m_stop(stop), m_out(out)
+    CandidateWalk(qint64 minimumSize, const std::stop_token& stop, int threads)
+        : m_minimumSize(minimumSize), m_stop(stop), m_threads(std::max(1, threads))
     {
     }
 
-    // Folders met during the walk that are not entered (already walked as search folders).
-    void setPassOver(std::vector<QByteArray> folders) { m_passOver = std::move(folders); }
-
-    // Returns false when stopped.
-    bool walk(const QString& root)
+    // Appends the candidates below root to out in discovery order, not entering the
+    // folders of passOver (full paths). Returns false when stopped.
+    bool walk(const QString& root, const std::vector<QByteArray>& passOver, std::vector<Candidate>& out)
     {
-        QByteArray path = QFile::encodeName(root);
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+        const QByteArray rootPath = QFile::encodeName(root);
+        m_rootFd = ::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_rootFd < 0)
             return true;
-        std::string current(path.constData(), size_t(path.size()));
-        return walkFolder(fd, current);
+        m_rootPath.assign(rootPath.constData(), size_t(rootPath.size()));
+        m_passOver = &passOver;
+        m_folders.clear();
+        m_folders.emplace_back();  // the root, relative path "."
+        m_queue = {0};
+        m_active = 0;
+
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < m_threads; ++t)
+            helpers.emplace_back([this] { work(); });
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+        ::close(m_rootFd);
+        if (m_stop.stop_requested())
+            return false;
+        collect(out);
+        return true;
     }
 
 private:
-    bool walkFolder(int fd, std::string& path)
+    struct Item {
+        std::string name;
+        qint64 size = 0;        // a candidate file's size
+        int64_t folder = -1;    // or the index of a subfolder
+    };
+    struct Folder {
+        std::string relative;   // below the root; empty for the root itself
+        std::vector<Item> items;
+    };
+
+    void work()
     {
+        std::vector<size_t> found;
+        for (;;) {
+            size_t index;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_queue.empty() || m_active == 0 || m_stop.stop_requested(); });
+                if (m_queue.empty() || m_stop.stop_requested())
+                    break;
+                index = m_queue.back();
+                m_queue.pop_back();
+                ++m_active;
+            }
+            found.clear();
+            readFolder(index, found);
+            {
+                std::lock_guard lock(m_mutex);
+                // Pushed in reverse so that the first subfolder is read next: the walk
+                // stays close to depth-first order and to what is in the caches.
+                m_queue.insert(m_queue.end(), found.rbegin(), found.rend());
+                --m_active;
+            }
+            m_wake.notify_all();
+        }
+        m_wake.notify_all();
+    }
+
+    // Lists one folder into its node; subfolders get nodes of their own, returned in found.
+    void readFolder(size_t index, std::vector<size_t>& found)
+    {
+        std::string relative;
+        {
+            std::lock_guard lock(m_mutex);
+            relative = m_folders[index].relative;
+        }
+        const int fd = relative.empty() ? ::dup(m_rootFd) : openBeneath(m_rootFd, relative.c_str());
+        if (fd < 0)
+            return;
         DIR* dir = ::fdopendir(fd);
         if (!dir) {
             ::close(fd);
-            return true;
+            return;
         }
-        const size_t base = path.size();
-        bool going = true;
+        std::vector<Item> items;
         while (const dirent* d = ::readdir(dir)) {
-            if (m_stop.stop_requested()) {
-                going = false;
+            if (m_stop.stop_requested())
                 break;
-            }
             const char* name = d->d_name;
             if (name[0] == '.')
                 continue;  // hidden, and "." and ".."
@@ -250,64 +331,94 @@ private:
                 type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
             }
             if (type == DT_REG) {
-                if (st.st_size >= m_minimumSize) {
-                    appendComponent(path, name);
-                    m_out.push_back({QFile::decodeName(QByteArray::fromRawData(path.data(), qsizetype(path.size()))),
-                                     qint64(st.st_size)});
-                    path.resize(base);
-                }
+                if (st.st_size >= m_minimumSize)
+                    items.push_back({name, qint64(st.st_size), -1});
                 continue;
             }
             if (type != DT_DIR || isPackageExtension(QFile::decodeName(name)))
                 continue;
-            appendComponent(path, name);
-            if (!isPassedOver(path)) {
-                const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (child >= 0 && !walkFolder(child, path))
-                    going = false;
-            }
-            path.resize(base);
-            if (!going)
-                break;
+            std::string child = relative.empty() ? std::string(name) : relative + '/' + name;
+            if (isPassedOver(child))
+                continue;
+            items.push_back({name, 0, -2});  // numbered below, under the lock
         }
         ::closedir(dir);
-        return going;
+
+        std::lock_guard lock(m_mutex);
+        for (Item& item : items) {
+            if (item.folder != -2)
+                continue;
+            item.folder = int64_t(m_folders.size());
+            m_folders.push_back({relative.empty() ? item.name : relative + '/' + item.name, {}});
+            found.push_back(size_t(item.folder));
+        }
+        m_folders[index].items = std::move(items);
     }
 
-    static void appendComponent(std::string& path, const char* name)
+    bool isPassedOver(const std::string& relative) const
     {
-        if (path.empty() || path.back() != '/')
-            path.push_back('/');
-        path.append(name);
-    }
-
-    bool isPassedOver(const std::string& path) const
-    {
-        for (const QByteArray& folder : m_passOver) {
-            if (path.size() == size_t(folder.size()) && std::memcmp(path.data(), folder.constData(), path.size()) == 0)
+        if (m_passOver->empty())
+            return false;
+        const std::string full = m_rootPath + (m_rootPath.ends_with('/') ? "" : "/") + relative;
+        for (const QByteArray& folder : *m_passOver) {
+            if (full.size() == size_t(folder.size()) && std::memcmp(full.data(), folder.constData(), full.size()) == 0)
                 return true;
         }
         return false;
     }
 
+    // Reads the candidates back in discovery order: each folder's items in listing order,
+    // a subfolder's content where the subfolder was listed.
+    void collect(std::vector<Candidate>& out) const
+    {
+        const std::string prefix = m_rootPath.ends_with('/') ? m_rootPath : m_rootPath + '/';
+        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // (folder, next item)
+        while (!stack.empty()) {
+            auto& [index, next] = stack.back();
+            const Folder& folder = m_folders[index];
+            if (next == folder.items.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const Item& item = folder.items[next++];
+            if (item.folder >= 0) {
+                stack.emplace_back(size_t(item.folder), 0);
+                continue;
+            }
+            std::string path = prefix;
+            if (!folder.relative.empty())
+                path.append(folder.relative).append(1, '/');
+            path.append(item.name);
+            out.push_back({QFile::decodeName(QByteArray::fromStdString(path)), item.size});
+        }
+    }
+
     const qint64 m_minimumSize;
     const std::stop_token& m_stop;
-    std::vector<Candidate>& m_out;
-    std::vector<QByteArray> m_passOver;
+    const int m_threads;
+    int m_rootFd = -1;
+    std::string m_rootPath;
+    const std::vector<QByteArray>* m_passOver = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Folder> m_folders;
+    std::vector<size_t> m_queue;
+    int m_active = 0;
 };
 
 // Every visible regular file of at least minimumSize bytes, in discovery order. A folder
 // that lies inside one walked before it is not walked again, and one walked before that
 // lies inside the current folder is passed over, so no file is seen twice (which would
 // offer a file as a copy of itself).
-std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, const std::stop_token& stop)
+std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, int threads,
+                                const std::stop_token& stop)
 {
     QStringList roots;
     for (const QString& folder : folders)
         roots << QDir::cleanPath(folder);
 
     std::vector<Candidate> found;
-    CandidateWalk walk(minimumSize, stop, found);
+    CandidateWalk walk(minimumSize, stop, threads);
     for (qsizetype i = 0; i < roots.size(); ++i) {
         const QString& root = roots[i];
         std::vector<QByteArray> walkedInside;
@@ -320,8 +431,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
         }
         if (seen)
             continue;
-        walk.setPassOver(std::move(walkedInside));
-        if (!walk.walk(root))
+        if (!walk.walk(root, walkedInside, found))
             throw CancellationError();
     }
     return found;
@@ -538,7 +648,10 @@ void compareInStep(const Suspects& suspects, const std::vector<Candidate>& files
 std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, const DuplicateSearchOptions& options,
                                                 std::stop_token stop)
 {
-    const std::vector<Candidate> files = discover(folders, options.minimumFileSize, stop);
+    int workerCount = options.workers;
+    if (workerCount <= 0)
+        workerCount = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const std::vector<Candidate> files = discover(folders, options.minimumFileSize, workerCount, stop);
 
     // Only files whose size another file shares can have a copy.
     std::vector<uint32_t> bySize(files.size());
@@ -557,9 +670,6 @@ std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, cons
     if (sizeRuns.empty())
         return {};
 
-    int workerCount = options.workers;
-    if (workerCount <= 0)
-        workerCount = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     std::vector<Worker> workers(static_cast<size_t>(workerCount));
 
     std::vector<Fingerprint> prints(files.size());
