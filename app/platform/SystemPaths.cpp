@@ -18,6 +18,10 @@ SystemPaths SystemPaths::production()
         joinPath(homeDirectory(), QStringLiteral("Applications")),
     };
     paths.systemLibrary = QStringLiteral("/Library");
+    paths.procStat = QStringLiteral("/proc/stat");
+    paths.procMeminfo = QStringLiteral("/proc/meminfo");
+    paths.drmClassDir = QStringLiteral("/sys/class/drm");
+    paths.blockDeviceDir = QStringLiteral("/sys/block");
     return paths;
 }
 

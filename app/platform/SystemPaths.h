@@ -18,6 +18,12 @@ struct SystemPaths {
     // through the privileged helper.
     QString systemLibrary;
 
+    // Kernel interfaces the system monitor samples.
+    QString procStat;         // per-core tick counters
+    QString procMeminfo;      // memory counters (kB)
+    QString drmClassDir;      // card<N>/device/gpu_busy_percent
+    QString blockDeviceDir;   // zram<N>/mm_stat (compressed swap held in memory)
+
     static SystemPaths production();
 };
 

@@ -151,5 +151,17 @@
         <source>permission.privilegedHelper.label</source>
         <translation>Privileged Helper</translation>
     </message>
+    <message id="memory.pressure.normal">
+        <source>memory.pressure.normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="memory.pressure.elevated">
+        <source>memory.pressure.elevated</source>
+        <translation>Elevated</translation>
+    </message>
+    <message id="memory.pressure.high">
+        <source>memory.pressure.high</source>
+        <translation>High</translation>
+    </message>
 </context>
 </TS>
