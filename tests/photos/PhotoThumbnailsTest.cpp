@@ -41,4 +41,7 @@ TEST(PhotoThumbnails, NoPictureGivesANullImage)
     EXPECT_TRUE(photoThumbnail(*photos.library, "NO-SUCH/L0/001").isNull());
     photos.authorize(PhotoAuthorizationStatus::denied);
     EXPECT_TRUE(photoThumbnail(*photos.library, video).isNull());
+    photos.authorize();
+    QFile::remove(photos.library->cataloguePath());
+    EXPECT_TRUE(photoThumbnail(*photos.library, broken).isNull());
 }

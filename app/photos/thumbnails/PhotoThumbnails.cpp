@@ -1,5 +1,7 @@
 #include "PhotoThumbnails.h"
 
+#include "Error.h"
+
 #include <QImageReader>
 
 namespace tovlin {
@@ -29,7 +31,12 @@ QImage aspectFillThumbnail(const QString& imagePath, QSize target)
 
 QImage photoThumbnail(const PhotoLibrary& library, const QString& localIdentifier, QSize target)
 {
-    const std::optional<QString> file = library.imageFilePath(localIdentifier);
+    std::optional<QString> file;
+    try {
+        file = library.imageFilePath(localIdentifier);
+    } catch (const Error&) {
+        return {};
+    }
     if (!file)
         return {};
     return aspectFillThumbnail(*file, target);
