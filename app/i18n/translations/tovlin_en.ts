@@ -163,5 +163,9 @@
         <source>memory.pressure.high</source>
         <translation>High</translation>
     </message>
+    <message id="settings.language.system">
+        <source>settings.language.system</source>
+        <translation>System Language</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tovlin {
+
+class DefaultsDatabase;
+
+// One entry of the Settings screen's language picker.
+struct LanguageOption {
+    QString code;   // empty for the system language
+    QString label;  // a catalogue key for the system entry, else the language's own name
+    bool labelIsKey = false;
+    QString localizedLabel() const;
+};
+
+// The values that survive a restart: last scan and cleanup totals, excluded folders,
+// ignored security findings, the first-run flag and the interface language. Loaded once
+// from the defaults database when built; every assignment notifies, then stores.
+// Main thread only.
+class AppSettings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList ignoredThreatSignatures READ ignoredThreatSignatureList NOTIFY ignoredThreatSignaturesChanged)
+    Q_PROPERTY(QDateTime lastScanDate READ lastScanDateValue NOTIFY lastScanDateChanged)
+    Q_PROPERTY(qint64 lastFreedSize READ lastFreedSize WRITE setLastFreedSize NOTIFY lastFreedSizeChanged)
+    Q_PROPERTY(qint64 lastScanTotalSize READ lastScanTotalSize WRITE setLastScanTotalSize NOTIFY lastScanTotalSizeChanged)
+    Q_PROPERTY(QStringList excludedFolders READ excludedFolders WRITE setExcludedFolders NOTIFY excludedFoldersChanged)
+    Q_PROPERTY(bool isOnboardingComplete READ isOnboardingComplete WRITE setOnboardingComplete NOTIFY isOnboardingCompleteChanged)
+    Q_PROPERTY(QString preferredLanguage READ preferredLanguage WRITE setPreferredLanguage NOTIFY preferredLanguageChanged)
+
+public:
+    static constexpr const char* ignoredThreatSignaturesKey = "ignoredThreatSignatures";
+    static constexpr const char* lastScanDateKey = "lastScanDate";
+    static constexpr const char* lastFreedSizeKey = "lastFreedSize";
+    static constexpr const char* lastScanTotalSizeKey = "lastScanTotalSize";
+    static constexpr const char* excludedFoldersKey = "excludedFolders";
+    static constexpr const char* isOnboardingCompleteKey = "isOnboardingComplete";
+    static constexpr const char* appleLanguagesKey = "AppleLanguages";
+
+    // Loads every value from defaults (which must outlive the store) and writes each back.
+    explicit AppSettings(DefaultsDatabase& defaults, QObject* parent = nullptr);
+
+    const QSet<QString>& ignoredThreatSignatures() const { return m_ignoredThreatSignatures; }
+    QStringList ignoredThreatSignatureList() const;  // sorted
+    void setIgnoredThreatSignatures(const QSet<QString>& signatures);
+    void insertIgnoredThreatSignature(const QString& signature);
+    void removeIgnoredThreatSignature(const QString& signature);
+
+    const std::optional<QDateTime>& lastScanDate() const { return m_lastScanDate; }
+    QDateTime lastScanDateValue() const { return m_lastScanDate.value_or(QDateTime()); }
+    void setLastScanDate(const std::optional<QDateTime>& date);
+
+    qint64 lastFreedSize() const { return m_lastFreedSize; }
+    void setLastFreedSize(qint64 size);
+
+    qint64 lastScanTotalSize() const { return m_lastScanTotalSize; }
+    void setLastScanTotalSize(qint64 size);
+
+    const QStringList& excludedFolders() const { return m_excludedFolders; }
+    void setExcludedFolders(const QStringList& folders);
+    // The Settings screen's rules: a folder is added only when it is not listed yet;
+    // removing drops every equal entry. Each returns whether the list changed.
+    bool addExcludedFolder(const QString& folder);
+    bool removeExcludedFolder(const QString& folder);
+
+    bool isOnboardingComplete() const { return m_isOnboardingComplete; }
+    void setOnboardingComplete(bool complete);
+
+    // Read from and written to the database on every call, never cached: the value takes
+    // effect at the next launch.
+    QString preferredLanguage() const;
+    void setPreferredLanguage(const QString& code);
+
+    static QList<LanguageOption> languageOptions();
+
+Q_SIGNALS:
+    void ignoredThreatSignaturesChanged();
+    void lastScanDateChanged();
+    void lastFreedSizeChanged();
+    void lastScanTotalSizeChanged();
+    void excludedFoldersChanged();
+    void isOnboardingCompleteChanged();
+    void preferredLanguageChanged();
+
+private:
+    // Stores one value; a failed write keeps the value in memory for this run only.
+    void store(const char* key, const QVariant& value);
+    void storeIgnoredThreatSignatures();
+
+    DefaultsDatabase& m_defaults;
+    QSet<QString> m_ignoredThreatSignatures;
+    std::optional<QDateTime> m_lastScanDate;
+    qint64 m_lastFreedSize = 0;
+    qint64 m_lastScanTotalSize = 0;
+    QStringList m_excludedFolders;
+    bool m_isOnboardingComplete = false;
+};
+
+}  // namespace tovlin

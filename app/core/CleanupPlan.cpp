@@ -1,0 +1,202 @@
+#include "CleanupPlan.h"
+
+#include "DockerPruning.h"
+#include "Error.h"
+#include "FileRemoval.h"
+#include "PhotoLibraryPort.h"
+#include "Trash.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <array>
+
+namespace tovlin {
+
+namespace {
+
+enum class Group { mail, devCacheFiles, browserCache, screenshots, dmg, photoLibrary, devCacheDocker, trash, junk, duplicates, none };
+
+constexpr std::array<std::pair<Group, RemovalRoute>, 10> stepOrder = {{
+    {Group::mail, RemovalRoute::moveToTrash},
+    {Group::devCacheFiles, RemovalRoute::moveToTrash},
+    {Group::browserCache, RemovalRoute::moveToTrash},
+    {Group::screenshots, RemovalRoute::moveToTrash},
+    {Group::dmg, RemovalRoute::moveToTrash},
+    {Group::photoLibrary, RemovalRoute::deletePhotos},
+    {Group::devCacheDocker, RemovalRoute::pruneDocker},
+    {Group::trash, RemovalRoute::removeForever},
+    {Group::junk, RemovalRoute::removeForever},
+    {Group::duplicates, RemovalRoute::removeForever},
+}};
+
+Group groupOf(const CleanupItem& item)
+{
+    switch (item.moduleID) {
+    case ModuleID::mail: return Group::mail;
+    case ModuleID::devCache:
+        if (item.path.scheme() == QLatin1String("file"))
+            return Group::devCacheFiles;
+        if (item.path.scheme() == QLatin1String("docker"))
+            return Group::devCacheDocker;
+        return Group::none;
+    case ModuleID::browserCache: return Group::browserCache;
+    case ModuleID::screenshots: return Group::screenshots;
+    case ModuleID::dmg: return Group::dmg;
+    case ModuleID::photoLibrary: return Group::photoLibrary;
+    case ModuleID::trash: return Group::trash;
+    case ModuleID::junk: return Group::junk;
+    case ModuleID::duplicates: return Group::duplicates;
+    case ModuleID::appUninstaller: return Group::none;
+    }
+    return Group::none;
+}
+
+bool usesFiles(RemovalRoute route) { return route == RemovalRoute::moveToTrash || route == RemovalRoute::removeForever; }
+
+// The absolute, cleaned file path of an item, or an empty string when it has none.
+QString filePath(const CleanupItem& item)
+{
+    if (!item.path.isLocalFile())
+        return {};
+    const QString path = QDir::cleanPath(item.path.toLocalFile());
+    return path.startsWith(QLatin1Char('/')) && path != QLatin1String("/") ? path : QString();
+}
+
+void removeForever(const CleanupItem& item, const std::function<void(RemovalEvent)>& report)
+{
+    const QString path = filePath(item);
+    if (path.isEmpty())
+        return;
+    try {
+        removeItem(path);
+        report({item.size, std::nullopt});
+    } catch (const Error&) {
+    }
+}
+
+void moveToTrash(const CleanupItem& item, const Trash* trash, const std::function<void(RemovalEvent)>& report)
+{
+    const QString path = filePath(item);
+    if (path.isEmpty() || !trash)
+        return;
+    try {
+        const QString trashed = trash->trashItem(path);
+        report({item.size,
+                DeletedItemRecord{item.id, item.displayName, QUrl::fromLocalFile(path), QUrl::fromLocalFile(trashed),
+                                  item.size, item.moduleID}});
+    } catch (const Error&) {
+    }
+}
+
+void deletePhotos(const std::vector<CleanupItem>& items, PhotoLibraryPort* photos,
+                  const std::function<void(RemovalEvent)>& report)
+{
+    if (!photos)
+        return;
+    try {
+        // Limited access is not enough to delete.
+        if (photos->authorizationStatus() != PhotoAuthorizationStatus::authorized)
+            return;
+        QStringList identifiers;
+        for (const CleanupItem& item : items)
+            identifiers << photoAssetIdentifier(item.path);
+        const QStringList deletedList = photos->deleteAssets(identifiers);
+        const QSet<QString> deleted(deletedList.begin(), deletedList.end());
+        // Only what the library really deleted counts: an asset gone since the scan frees nothing.
+        qint64 freed = 0;
+        for (const CleanupItem& item : items) {
+            if (deleted.contains(photoAssetIdentifier(item.path)))
+                freed += item.size;
+        }
+        if (freed != 0)
+            report({freed, std::nullopt});
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+QString photoAssetIdentifier(const QUrl& path)
+{
+    // The identifier is everything after "photos://": the URL's host followed by its path.
+    const QString prefix = QStringLiteral("photos://");
+    const QString text = path.toString(QUrl::FullyDecoded);
+    if (text.startsWith(prefix))
+        return text.mid(prefix.size());
+    return path.host(QUrl::FullyDecoded) + path.path(QUrl::FullyDecoded);
+}
+
+std::vector<CleanupStep> planCleanup(const QList<CleanupItem>& selected)
+{
+    std::array<std::vector<CleanupItem>, stepOrder.size()> groups;
+
+    // Every selected file path, to find items that lie inside another selected item.
+    QSet<QString> selectedPaths;
+    for (const CleanupItem& item : selected) {
+        const Group group = groupOf(item);
+        for (const auto& [stepGroup, route] : stepOrder) {
+            if (stepGroup == group && usesFiles(route)) {
+                const QString path = filePath(item);
+                if (!path.isEmpty())
+                    selectedPaths.insert(path);
+            }
+        }
+    }
+    QSet<QString> taken;
+    for (const CleanupItem& item : selected) {
+        const Group group = groupOf(item);
+        if (group == Group::none)
+            continue;
+        std::size_t index = 0;
+        while (stepOrder[index].first != group)
+            ++index;
+        if (usesFiles(stepOrder[index].second)) {
+            const QString path = filePath(item);
+            if (!path.isEmpty()) {
+                bool nested = false;
+                for (qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0 && !nested;
+                     slash = path.lastIndexOf(QLatin1Char('/'), slash - 1))
+                    nested = selectedPaths.contains(path.left(slash));
+                if (nested || taken.contains(path))
+                    continue;
+                taken.insert(path);
+            }
+        }
+        groups[index].push_back(item);
+    }
+    std::vector<CleanupStep> steps;
+    for (std::size_t i = 0; i < stepOrder.size(); ++i) {
+        if (!groups[i].empty())
+            steps.push_back({stepOrder[i].second, std::move(groups[i])});
+    }
+    return steps;
+}
+
+void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
+                     const std::function<void(RemovalEvent)>& report)
+{
+    for (const CleanupStep& step : steps) {
+        switch (step.route) {
+        case RemovalRoute::moveToTrash:
+            for (const CleanupItem& item : step.items)
+                moveToTrash(item, services.trash.get(), report);
+            break;
+        case RemovalRoute::deletePhotos:
+            deletePhotos(step.items, services.photos.get(), report);
+            break;
+        case RemovalRoute::pruneDocker:
+            for (const CleanupItem& item : step.items) {
+                const qint64 freed = services.docker ? services.docker->pruneDocker(item) : 0;
+                report({freed, std::nullopt});
+            }
+            break;
+        case RemovalRoute::removeForever:
+            for (const CleanupItem& item : step.items)
+                removeForever(item, report);
+            break;
+        }
+    }
+}
+
+}  // namespace tovlin

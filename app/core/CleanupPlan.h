@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CleanupItem.h"
+#include "DeletedItemRecord.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tovlin {
+
+class DockerPruning;
+class PhotoLibraryPort;
+class Trash;
+
+// How one group of selected items is removed.
+enum class RemovalRoute {
+    moveToTrash,     // restorable: a record is kept
+    deletePhotos,    // one change in the photo library for the whole group
+    pruneDocker,     // one Docker prune per item
+    removeForever,   // permanent removal
+};
+
+struct CleanupStep {
+    RemovalRoute route;
+    std::vector<CleanupItem> items;
+};
+
+// The removal steps for the selected items (given in list order), in the fixed order:
+// mail, developer-cache files, browser caches, screenshots, disk images (all to the
+// Trash), photo assets, Docker space, then Trash contents, junk and duplicates (removed
+// for good). Order inside a step is the given order; empty steps are left out.
+//
+// A file item that lies inside another selected file item (by whole path components),
+// or repeats its path, goes with that item: it gets no step of its own, so it is neither
+// removed twice nor counted twice, and the outer item's Trash record restores both.
+// Developer-cache items that are neither files nor Docker space, and items of modules
+// without a removal route, are not removed.
+std::vector<CleanupStep> planCleanup(const QList<CleanupItem>& selected);
+
+// What one removal produced, reported as it happens.
+struct RemovalEvent {
+    qint64 freed = 0;
+    std::optional<DeletedItemRecord> record;
+};
+
+// What the removals use. Any of the pointers may be null: then that step frees nothing.
+struct RemovalServices {
+    std::shared_ptr<const Trash> trash;
+    std::shared_ptr<PhotoLibraryPort> photos;
+    std::shared_ptr<const DockerPruning> docker;
+};
+
+// Runs the steps one after another, one item after another, reporting each success.
+// A failed item is passed over: no event, nothing counted. Blocking; never throws.
+void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
+                     const std::function<void(RemovalEvent)>& report);
+
+// The local identifier of a photo asset item ("photos://<identifier>").
+QString photoAssetIdentifier(const QUrl& path);
+
+}  // namespace tovlin

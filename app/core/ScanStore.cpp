@@ -1,0 +1,361 @@
+#include "ScanStore.h"
+
+#include "AppSettings.h"
+#include "CleanupPlan.h"
+#include "DockerPruning.h"
+#include "ExcludedFolders.h"
+#include "FileOperations.h"
+#include "PhotoLibraryPort.h"
+#include "Trash.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace tovlin {
+
+ScanStore::ScanStore(std::vector<std::unique_ptr<CleanupModule>> modules, AppSettings& settings, const Trash& trash,
+                     std::shared_ptr<PhotoLibraryPort> photos, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_trash(std::make_shared<const Trash>(trash)),
+      m_photos(std::move(photos))
+{
+    // Shared ownership: a removal still running on a worker when the store goes away
+    // keeps the module it prunes through alive.
+    for (auto& module : modules)
+        m_modules.push_back(std::shared_ptr<CleanupModule>(std::move(module)));
+    for (const auto& module : m_modules) {
+        if (auto* docker = dynamic_cast<const DockerPruning*>(module.get())) {
+            m_docker = std::shared_ptr<const DockerPruning>(module, docker);
+            break;
+        }
+    }
+}
+
+ScanStore::~ScanStore()
+{
+    m_scanTask.detach();
+    m_restoreTask.detach();
+    // A running cleanup finishes its removals on its worker; nothing is reported back.
+    m_cleanupTask.detach();
+}
+
+QString ScanStore::moduleErrorDescription(int moduleID) const
+{
+    const auto it = m_moduleErrors.find(static_cast<ModuleID>(moduleID));
+    return it == m_moduleErrors.end() ? QString() : describeException(it->second);
+}
+
+void ScanStore::setState(ScanState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void ScanStore::setItems(QList<CleanupItem> items)
+{
+    if (items.isEmpty() && m_items.isEmpty())
+        return;
+    m_items = std::move(items);
+    Q_EMIT itemsChanged();
+}
+
+void ScanStore::setSelectedIDs(QSet<QUuid> ids)
+{
+    if (ids == m_selectedIDs)
+        return;
+    m_selectedIDs = std::move(ids);
+    Q_EMIT selectedIDsChanged();
+}
+
+void ScanStore::setCurrentModuleID(std::optional<ModuleID> id)
+{
+    if (id == m_currentModuleID)
+        return;
+    m_currentModuleID = id;
+    Q_EMIT currentModuleIDChanged();
+}
+
+void ScanStore::setModuleErrors(std::map<ModuleID, std::exception_ptr> errors)
+{
+    if (errors.empty() && m_moduleErrors.empty())
+        return;
+    m_moduleErrors = std::move(errors);
+    Q_EMIT moduleErrorsChanged();
+}
+
+void ScanStore::setDeletedItems(QList<DeletedItemRecord> records)
+{
+    if (records == m_deletedItems)
+        return;
+    m_deletedItems = std::move(records);
+    Q_EMIT deletedItemsChanged();
+}
+
+void ScanStore::startScan(ModuleID id)
+{
+    if (m_state.kind == ScanState::Kind::scanning || m_state.kind == ScanState::Kind::cleaning)
+        return;
+    m_scanTask.detach();
+    ++m_scanGeneration;
+    if (m_cleanupCutOff)
+        m_scanStartedSinceCutOff = true;
+
+    setItems({});
+    setSelectedIDs({});
+    setCurrentModuleID(std::nullopt);
+    setModuleErrors({});
+    if (m_lastScanMode != ScanMode::forModule(id)) {
+        m_lastScanMode = ScanMode::forModule(id);
+        Q_EMIT lastScanModeChanged();
+    }
+    setState(ScanState::scanning());
+
+    std::shared_ptr<CleanupModule> module;
+    for (const auto& candidate : m_modules) {
+        if (candidate->id() == id) {
+            module = candidate;
+            break;
+        }
+    }
+    if (!module) {
+        setState(ScanState::results());
+        return;
+    }
+    setCurrentModuleID(module->id());
+
+    // The excluded folders are read as each scan starts, so a change in Settings applies
+    // to the next scan.
+    const QStringList excluded = m_settings.excludedFolders();
+    m_scanTask = excluded.isEmpty() ? module->scan() : withoutExcludedItems(module->scan(), excluded);
+    const quint64 generation = m_scanGeneration;
+    m_scanTask.consume(
+        this,
+        [this, generation](std::vector<CleanupItem>&& batch) {
+            if (generation == m_scanGeneration)
+                appendScanned(std::move(batch));
+        },
+        [this, generation, moduleID = module->id()](const StreamEnd& end) {
+            if (generation == m_scanGeneration)
+                finishScan(moduleID, end);
+        });
+}
+
+void ScanStore::appendScanned(std::vector<CleanupItem>&& batch)
+{
+    if (batch.empty())
+        return;
+    const int first = int(m_items.size());
+    m_items.reserve(m_items.size() + qsizetype(batch.size()));
+    for (CleanupItem& item : batch) {
+        // Every found item starts selected.
+        m_selectedIDs.insert(item.id);
+        m_items.push_back(std::move(item));
+    }
+    Q_EMIT itemsAppended(first, int(batch.size()));
+    Q_EMIT itemsChanged();
+    Q_EMIT selectedIDsChanged();
+}
+
+void ScanStore::finishScan(ModuleID id, const StreamEnd& end)
+{
+    // A cancellation this store asked for never arrives here (the task is detached
+    // first); one the module reports on its own is ignored like any cancellation.
+    if (end.failed()) {
+        auto errors = m_moduleErrors;
+        errors[id] = end.error;
+        setModuleErrors(std::move(errors));
+    }
+    qint64 total = 0;
+    for (const CleanupItem& item : m_items)
+        total += item.size;
+    m_settings.setLastScanDate(QDateTime::currentDateTimeUtc());
+    m_settings.setLastScanTotalSize(total);
+    setState(ScanState::results());
+}
+
+void ScanStore::cancelScan()
+{
+    m_scanTask.detach();
+    ++m_scanGeneration;
+    // Only a running scan goes back to idle; a cancel arriving late (after the scan has
+    // ended, or while a cleanup runs) must not hide results or a running cleanup.
+    if (m_state.kind == ScanState::Kind::scanning)
+        setState(ScanState::idle());
+}
+
+void ScanStore::selectAll()
+{
+    QSet<QUuid> ids;
+    ids.reserve(m_items.size());
+    for (const CleanupItem& item : m_items)
+        ids.insert(item.id);
+    setSelectedIDs(std::move(ids));
+}
+
+void ScanStore::toggleSelection(const QUuid& id)
+{
+    QSet<QUuid> ids = m_selectedIDs;
+    if (!ids.remove(id))
+        ids.insert(id);
+    setSelectedIDs(std::move(ids));
+}
+
+qint64 ScanStore::selectedSize() const
+{
+    qint64 total = 0;
+    for (const CleanupItem& item : m_items) {
+        if (m_selectedIDs.contains(item.id))
+            total += item.size;
+    }
+    return total;
+}
+
+void ScanStore::cleanup()
+{
+    if (m_state.kind != ScanState::Kind::results)
+        return;
+    QList<CleanupItem> selected;
+    for (const CleanupItem& item : m_items) {
+        if (m_selectedIDs.contains(item.id))
+            selected.push_back(item);
+    }
+    setDeletedItems({});
+    setState(ScanState::cleaning());
+    // At most one cleanup runs: one cut off by reset may still be removing.
+    if (m_cleanupRunning) {
+        m_queuedCleanup = std::move(selected);
+        return;
+    }
+    startCleanup(selected);
+}
+
+void ScanStore::startCleanup(const QList<CleanupItem>& selected)
+{
+    m_cleanupRunning = true;
+    m_cleanupFreed = 0;
+    m_cleanupCutOff = false;
+    m_scanStartedSinceCutOff = false;
+    RemovalServices services{m_trash, m_photos, m_docker};
+    m_cleanupTask = ItemStream<RemovalEvent>::run(
+        [steps = planCleanup(selected), services = std::move(services)](StreamSink<RemovalEvent>& sink) {
+            // No cancellation point: once started, the removals run to their end.
+            performRemovals(steps, services, [&sink](RemovalEvent event) { sink.yield(std::move(event)); });
+        });
+    m_cleanupTask.consume(
+        this,
+        [this](std::vector<RemovalEvent>&& events) {
+            for (const RemovalEvent& event : events)
+                applyRemoval(event);
+        },
+        [this](const StreamEnd&) { finishCleanup(); });
+}
+
+void ScanStore::applyRemoval(const RemovalEvent& event)
+{
+    m_cleanupFreed += event.freed;
+    // The undo list belongs to the newest cleanup: once another one is waiting, records
+    // of one cut off by reset no longer go in.
+    if (event.record && !m_queuedCleanup) {
+        m_deletedItems.push_back(*event.record);
+        Q_EMIT deletedItemsChanged();
+    }
+}
+
+void ScanStore::finishCleanup()
+{
+    const qint64 freed = m_cleanupFreed;
+    const bool showComplete = !(m_cleanupCutOff && m_scanStartedSinceCutOff);
+    m_cleanupRunning = false;
+    m_cleanupCutOff = false;
+    m_scanStartedSinceCutOff = false;
+    m_settings.setLastFreedSize(freed);
+    if (m_queuedCleanup) {
+        const QList<CleanupItem> next = std::move(*m_queuedCleanup);
+        m_queuedCleanup.reset();
+        startCleanup(next);
+        return;
+    }
+    if (showComplete)
+        setState(ScanState::complete(freed));
+}
+
+void ScanStore::restore(const QUuid& id)
+{
+    const auto it = std::find_if(m_deletedItems.begin(), m_deletedItems.end(),
+                                 [&id](const DeletedItemRecord& record) { return record.id == id; });
+    if (it == m_deletedItems.end())
+        return;
+    // The record goes at once, whatever the move does: a failed restore leaves the item in
+    // the Trash and is not reported.
+    m_pendingRestores.push_back(*it);
+    m_deletedItems.erase(it);
+    Q_EMIT deletedItemsChanged();
+    startNextRestore();
+}
+
+void ScanStore::restoreAll()
+{
+    const QList<DeletedItemRecord> snapshot = m_deletedItems;
+    for (const DeletedItemRecord& record : snapshot)
+        restore(record.id);
+}
+
+void ScanStore::startNextRestore()
+{
+    // One restore at a time, in request order: an earlier one may re-create the folder a
+    // later one goes back into.
+    if (m_restoreRunning || m_pendingRestores.empty())
+        return;
+    const DeletedItemRecord record = m_pendingRestores.front();
+    m_pendingRestores.pop_front();
+    m_restoreRunning = true;
+    m_restoreTask = ItemStream<bool>::run([record](StreamSink<bool>& sink) {
+        bool restored = false;
+        try {
+            const QString original = QDir::cleanPath(record.originalURL.toLocalFile());
+            const qsizetype slash = original.lastIndexOf(QLatin1Char('/'));
+            if (record.originalURL.isLocalFile() && record.trashURL.isLocalFile() && slash >= 0) {
+                createDirectoryWithIntermediates(slash == 0 ? QStringLiteral("/") : original.left(slash));
+                // Never onto something that has taken the item's place meanwhile.
+                moveItem(record.trashURL.toLocalFile(), original);
+                restored = true;
+            }
+        } catch (const Error&) {
+        }
+        sink.yield(restored);
+    });
+    m_restoreTask.consume(
+        this,
+        [this, id = record.id](std::vector<bool>&& results) {
+            for (bool restored : results)
+                Q_EMIT restoreFinished(id, restored);
+        },
+        [this](const StreamEnd&) {
+            m_restoreRunning = false;
+            startNextRestore();
+        });
+}
+
+void ScanStore::reset()
+{
+    m_scanTask.detach();
+    ++m_scanGeneration;
+    if (m_cleanupRunning) {
+        // The removals under way cannot be stopped halfway; they run on, and their end
+        // is shown unless something else has taken the screen by then.
+        m_cleanupCutOff = true;
+        m_scanStartedSinceCutOff = false;
+    }
+    m_queuedCleanup.reset();
+    setItems({});
+    setSelectedIDs({});
+    setCurrentModuleID(std::nullopt);
+    setModuleErrors({});
+    setDeletedItems({});
+    setState(ScanState::idle());
+}
+
+}  // namespace tovlin

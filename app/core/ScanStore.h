@@ -1,0 +1,143 @@
+#pragma once
+
+#include "CleanupItem.h"
+#include "CleanupModule.h"
+#include "DeletedItemRecord.h"
+#include "ItemStream.h"
+#include "ScanState.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tovlin {
+
+class AppSettings;
+class DockerPruning;
+class PhotoLibraryPort;
+class Trash;
+struct RemovalEvent;
+
+// Runs cleanup work: scans one module at a time, keeps what was found and the user's
+// selection, removes the selected items by the route that suits each module, keeps the
+// undo list of what went to the Trash and puts items back. Lives on the main thread;
+// every file-system, Docker and photo-library call runs on a worker thread and only its
+// results are applied here.
+class ScanStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(StateKind state READ stateKind NOTIFY stateChanged)
+    Q_PROPERTY(qint64 freed READ freedBytes NOTIFY stateChanged)
+    Q_PROPERTY(QList<tovlin::CleanupItem> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedIDsChanged)
+    Q_PROPERTY(qint64 selectedSize READ selectedSize NOTIFY selectedIDsChanged)
+    Q_PROPERTY(int currentModuleID READ currentModuleIDValue NOTIFY currentModuleIDChanged)
+    Q_PROPERTY(int lastScanModule READ lastScanModuleValue NOTIFY lastScanModeChanged)
+    Q_PROPERTY(QList<tovlin::DeletedItemRecord> deletedItems READ deletedItems NOTIFY deletedItemsChanged)
+
+public:
+    enum class StateKind { idle, scanning, results, cleaning, complete };
+    Q_ENUM(StateKind)
+
+    // modules in the application's fixed order; settings must outlive the store. photos
+    // may be null when no photo library is wired (its items then free nothing). The
+    // Docker step uses the first module that implements DockerPruning.
+    ScanStore(std::vector<std::unique_ptr<CleanupModule>> modules, AppSettings& settings, const Trash& trash,
+              std::shared_ptr<PhotoLibraryPort> photos = nullptr, QObject* parent = nullptr);
+    ~ScanStore() override;
+
+    const ScanState& state() const { return m_state; }
+    StateKind stateKind() const { return static_cast<StateKind>(m_state.kind); }
+    qint64 freedBytes() const { return m_state.freed; }
+    const QList<CleanupItem>& items() const { return m_items; }
+    const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
+    int selectedCount() const { return int(m_selectedIDs.size()); }
+    const std::optional<ModuleID>& currentModuleID() const { return m_currentModuleID; }
+    int currentModuleIDValue() const { return m_currentModuleID ? int(*m_currentModuleID) : -1; }
+    const ScanMode& lastScanMode() const { return m_lastScanMode; }
+    int lastScanModuleValue() const { return m_lastScanMode.module ? int(*m_lastScanMode.module) : -1; }
+    const std::map<ModuleID, std::exception_ptr>& moduleErrors() const { return m_moduleErrors; }
+    Q_INVOKABLE QString moduleErrorDescription(int moduleID) const;
+    const QList<DeletedItemRecord>& deletedItems() const { return m_deletedItems; }
+    const std::vector<std::shared_ptr<CleanupModule>>& modules() const { return m_modules; }
+    AppSettings& settings() const { return m_settings; }
+    bool isCleanupRunning() const { return m_cleanupRunning; }
+
+    void startScan(ModuleID id);
+    Q_INVOKABLE void cancelScan();
+    Q_INVOKABLE void selectAll();
+    void toggleSelection(const QUuid& id);
+    qint64 selectedSize() const;
+    Q_INVOKABLE void cleanup();
+    void restore(const QUuid& id);
+    Q_INVOKABLE void restoreAll();
+    Q_INVOKABLE void reset();
+
+Q_SIGNALS:
+    void stateChanged();
+    void itemsChanged();
+    // first and count of items just appended by a running scan (itemsChanged follows).
+    void itemsAppended(int first, int count);
+    void selectedIDsChanged();
+    void currentModuleIDChanged();
+    void lastScanModeChanged();
+    void moduleErrorsChanged();
+    void deletedItemsChanged();
+    // A restore has been attempted; restored tells whether the item is back in place.
+    void restoreFinished(const QUuid& id, bool restored);
+
+private:
+    void setState(ScanState state);
+    void setItems(QList<CleanupItem> items);
+    void setSelectedIDs(QSet<QUuid> ids);
+    void setCurrentModuleID(std::optional<ModuleID> id);
+    void setModuleErrors(std::map<ModuleID, std::exception_ptr> errors);
+    void setDeletedItems(QList<DeletedItemRecord> records);
+
+    void appendScanned(std::vector<CleanupItem>&& batch);
+    void finishScan(ModuleID id, const StreamEnd& end);
+    void startCleanup(const QList<CleanupItem>& selected);
+    void applyRemoval(const RemovalEvent& event);
+    void finishCleanup();
+    void startNextRestore();
+
+    std::vector<std::shared_ptr<CleanupModule>> m_modules;
+    AppSettings& m_settings;
+    std::shared_ptr<const Trash> m_trash;
+    std::shared_ptr<PhotoLibraryPort> m_photos;
+    std::shared_ptr<const DockerPruning> m_docker;
+
+    ScanState m_state;
+    QList<CleanupItem> m_items;
+    QSet<QUuid> m_selectedIDs;
+    std::optional<ModuleID> m_currentModuleID;
+    ScanMode m_lastScanMode;
+    std::map<ModuleID, std::exception_ptr> m_moduleErrors;
+    QList<DeletedItemRecord> m_deletedItems;
+
+    ItemStream<CleanupItem> m_scanTask;
+    quint64 m_scanGeneration = 0;
+
+    ItemStream<RemovalEvent> m_cleanupTask;
+    bool m_cleanupRunning = false;
+    qint64 m_cleanupFreed = 0;
+    // Set by reset while a cleanup runs: its end may still show complete, unless a scan
+    // has been started since.
+    bool m_cleanupCutOff = false;
+    bool m_scanStartedSinceCutOff = false;
+    // A cleanup asked for while an earlier one still runs; it starts when that one ends.
+    std::optional<QList<CleanupItem>> m_queuedCleanup;
+
+    std::deque<DeletedItemRecord> m_pendingRestores;
+    ItemStream<bool> m_restoreTask;
+    bool m_restoreRunning = false;
+};
+
+}  // namespace tovlin

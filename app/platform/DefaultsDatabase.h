@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <mutex>
+#include <optional>
+
+namespace tovlin {
+
+// The per-user key-value store behind the settings: one property-list dictionary in a
+// file (normally ~/Library/Preferences/com.tovlinsoft.tovlin.plist). Values are the
+// property-list types of PropertyList.h (QDateTime, qint64, bool, double, QString,
+// QByteArray, QVariantList, QVariantMap).
+//
+// Every write replaces the file atomically (a temporary file in the same folder,
+// fsync, rename), so a crash leaves the old or the new file, never a torn one. Writers
+// in other threads or processes are serialised by a lock on the folder, and each write
+// re-reads the file first so that it changes only its own key. A file that cannot be
+// read or parsed is moved aside under a name ending in ".corrupt-<time>" and the store
+// starts empty; nothing is discarded silently.
+//
+// Safe to use from any thread.
+class DefaultsDatabase {
+public:
+    explicit DefaultsDatabase(QString filePath);
+    DefaultsDatabase(const DefaultsDatabase&) = delete;
+    DefaultsDatabase& operator=(const DefaultsDatabase&) = delete;
+
+    static QString standardPath(const QString& home);
+
+    const QString& filePath() const { return m_path; }
+
+    // The value under key; an invalid QVariant when there is none.
+    QVariant object(const QString& key) const;
+    // Stores value under key; an invalid value removes the key. Throws FileError or
+    // PropertyListError when the file cannot be written (the value is then kept in memory).
+    void setObject(const QString& key, const QVariant& value);
+    void removeObject(const QString& key) { setObject(key, QVariant()); }
+    QVariantMap dictionary() const;
+
+    // Reads the file again, picking up what other writers stored.
+    void reload();
+
+    // Where the last unreadable file was moved to, if one was.
+    std::optional<QString> setAsidePath() const;
+
+private:
+    // Called with m_mutex held (and, for writes, the folder lock).
+    // nullopt when the file was unreadable (it has been set aside); empty when missing.
+    std::optional<QVariantMap> readLocked();
+    void writeLocked(const QVariantMap& values);
+
+    QString m_path;
+    mutable std::mutex m_mutex;
+    QVariantMap m_values;
+    std::optional<QString> m_setAside;
+};
+
+}  // namespace tovlin

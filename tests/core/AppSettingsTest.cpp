@@ -1,0 +1,196 @@
+#include "AppSettings.h"
+#include "DefaultsDatabase.h"
+#include "PropertyList.h"
+#include "TempTree.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tovlin;
+using tovlin::test::TempTree;
+
+namespace {
+
+struct Fixture {
+    TempTree tree;
+    QString path = DefaultsDatabase::standardPath(tree.path(QStringLiteral("home")));
+    std::unique_ptr<DefaultsDatabase> defaults = std::make_unique<DefaultsDatabase>(path);
+
+    QVariantMap onDisk() const { return plist::readFile(path).toMap(); }
+    void store(const QString& key, const QVariant& value) const { defaults->setObject(key, value); }
+};
+
+}  // namespace
+
+TEST(AppSettings, MissingKeysLoadAsDefaultsAndAreWrittenBack)
+{
+    Fixture f;
+    AppSettings settings(*f.defaults);
+
+    EXPECT_FALSE(settings.lastScanDate());
+    EXPECT_EQ(settings.lastFreedSize(), 0);
+    EXPECT_EQ(settings.lastScanTotalSize(), 0);
+    EXPECT_TRUE(settings.excludedFolders().isEmpty());
+    EXPECT_FALSE(settings.isOnboardingComplete());
+    EXPECT_TRUE(settings.ignoredThreatSignatures().isEmpty());
+
+    const QVariantMap disk = f.onDisk();
+    EXPECT_EQ(disk.keys(), (QStringList{QStringLiteral("excludedFolders"), QStringLiteral("ignoredThreatSignatures"),
+                                        QStringLiteral("isOnboardingComplete"), QStringLiteral("lastFreedSize"),
+                                        QStringLiteral("lastScanTotalSize")}));
+    EXPECT_EQ(disk.value(QStringLiteral("lastFreedSize")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(disk.value(QStringLiteral("lastScanTotalSize")), QVariant(qint64(0)));
+    EXPECT_EQ(disk.value(QStringLiteral("excludedFolders")), QVariant(QVariantList()));
+    EXPECT_EQ(disk.value(QStringLiteral("isOnboardingComplete")), QVariant(false));
+    EXPECT_EQ(disk.value(QStringLiteral("ignoredThreatSignatures")), QVariant(QVariantList()));
+}
+
+TEST(AppSettings, LoadsStoredValues)
+{
+    Fixture f;
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(1765500000, Qt::UTC);
+    f.store(QStringLiteral("lastScanDate"), date);
+    f.store(QStringLiteral("lastFreedSize"), qint64(5'000'000'000LL));
+    f.store(QStringLiteral("lastScanTotalSize"), qint64(42));
+    f.store(QStringLiteral("excludedFolders"), QVariantList{QStringLiteral("/b"), QStringLiteral("/a")});
+    f.store(QStringLiteral("isOnboardingComplete"), true);
+    f.store(QStringLiteral("ignoredThreatSignatures"), QVariantList{QStringLiteral("s1"), QStringLiteral("s2")});
+
+    AppSettings settings(*f.defaults);
+    EXPECT_EQ(settings.lastScanDate(), date);
+    EXPECT_EQ(settings.lastFreedSize(), 5'000'000'000LL);
+    EXPECT_EQ(settings.lastScanTotalSize(), 42);
+    EXPECT_EQ(settings.excludedFolders(), (QStringList{QStringLiteral("/b"), QStringLiteral("/a")}));
+    EXPECT_TRUE(settings.isOnboardingComplete());
+    EXPECT_EQ(settings.ignoredThreatSignatures(), (QSet<QString>{QStringLiteral("s1"), QStringLiteral("s2")}));
+}
+
+TEST(AppSettings, AValueOfTheWrongTypeCountsAsMissing)
+{
+    Fixture f;
+    f.store(QStringLiteral("lastScanDate"), QStringLiteral("2026-01-01"));
+    f.store(QStringLiteral("lastFreedSize"), QStringLiteral("123"));
+    f.store(QStringLiteral("lastScanTotalSize"), QVariantList{qint64(1)});
+    f.store(QStringLiteral("excludedFolders"), QVariantList{QStringLiteral("/a"), qint64(2)});
+    f.store(QStringLiteral("isOnboardingComplete"), qint64(1));
+    f.store(QStringLiteral("ignoredThreatSignatures"), QStringLiteral("s1"));
+
+    AppSettings settings(*f.defaults);
+    EXPECT_FALSE(settings.lastScanDate());
+    EXPECT_EQ(settings.lastFreedSize(), 0);
+    EXPECT_EQ(settings.lastScanTotalSize(), 0);
+    EXPECT_TRUE(settings.excludedFolders().isEmpty());
+    EXPECT_FALSE(settings.isOnboardingComplete());
+    EXPECT_TRUE(settings.ignoredThreatSignatures().isEmpty());
+    // Written back in the right form.
+    const QVariantMap disk = f.onDisk();
+    EXPECT_FALSE(disk.contains(QStringLiteral("lastScanDate")));
+    EXPECT_EQ(disk.value(QStringLiteral("lastFreedSize")), QVariant(qint64(0)));
+    EXPECT_EQ(disk.value(QStringLiteral("isOnboardingComplete")), QVariant(false));
+}
+
+TEST(AppSettings, AssignmentNotifiesThenStores)
+{
+    Fixture f;
+    AppSettings settings(*f.defaults);
+    QVariantMap seenAtNotification;
+    bool notified = false;
+    QObject::connect(&settings, &AppSettings::lastFreedSizeChanged, &settings, [&] {
+        notified = true;
+        seenAtNotification = f.onDisk();
+    });
+
+    settings.setLastFreedSize(5);
+    ASSERT_TRUE(notified);
+    EXPECT_EQ(seenAtNotification.value(QStringLiteral("lastFreedSize")), QVariant(qint64(0)));
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("lastFreedSize")), QVariant(qint64(5)));
+
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(1765500000, Qt::UTC);
+    settings.setLastScanDate(date);
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("lastScanDate")).toDateTime(), date);
+    settings.setLastScanDate(std::nullopt);
+    EXPECT_FALSE(f.onDisk().contains(QStringLiteral("lastScanDate")));
+
+    // A second store on the same file sees what the first wrote.
+    settings.setLastScanTotalSize(77);
+    settings.setOnboardingComplete(true);
+    DefaultsDatabase again(f.path);
+    AppSettings other(again);
+    EXPECT_EQ(other.lastScanTotalSize(), 77);
+    EXPECT_EQ(other.lastFreedSize(), 5);
+    EXPECT_TRUE(other.isOnboardingComplete());
+}
+
+TEST(AppSettings, IgnoredSignaturesAreASet)
+{
+    Fixture f;
+    AppSettings settings(*f.defaults);
+    QSignalSpy changed(&settings, &AppSettings::ignoredThreatSignaturesChanged);
+    settings.insertIgnoredThreatSignature(QStringLiteral("b"));
+    settings.insertIgnoredThreatSignature(QStringLiteral("a"));
+    settings.insertIgnoredThreatSignature(QStringLiteral("b"));
+
+    EXPECT_EQ(changed.count(), 2);
+    QStringList stored;
+    for (const QVariant& value : f.onDisk().value(QStringLiteral("ignoredThreatSignatures")).toList())
+        stored << value.toString();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST(AppSettings, ExcludedFolderRules)
+{
+    Fixture f;
+    AppSettings settings(*f.defaults);
+    EXPECT_TRUE(settings.addExcludedFolder(QStringLiteral("/x")));
+    EXPECT_TRUE(settings.addExcludedFolder(QStringLiteral("/y")));
+    EXPECT_FALSE(settings.addExcludedFolder(QStringLiteral("/x")));
+    // A list stored by someone else may repeat an entry; removing drops every copy.
+    settings.setExcludedFolders({QStringLiteral("/x"), QStringLiteral("/y"), QStringLiteral("/x")});
+    EXPECT_TRUE(settings.removeExcludedFolder(QStringLiteral("/x")));
+    EXPECT_FALSE(settings.removeExcludedFolder(QStringLiteral("/x")));
+    EXPECT_EQ(settings.excludedFolders(), QStringList{QStringLiteral("/y")});
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")), QVariant(QVariantList{QStringLiteral("/y")}));
+}
+
+TEST(AppSettings, PreferredLanguageIsReadAndWrittenDirectly)
+{
+    Fixture f;
+    AppSettings settings(*f.defaults);
+    EXPECT_EQ(settings.preferredLanguage(), QString());
+
+    settings.setPreferredLanguage(QStringLiteral("de"));
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("AppleLanguages")), QVariant(QVariantList{QStringLiteral("de")}));
+    settings.setPreferredLanguage(QString());
+    EXPECT_FALSE(f.onDisk().contains(QStringLiteral("AppleLanguages")));
+
+    const struct {
+        const char* what;
+        QVariant stored;
+        const char* expected;
+    } cases[] = {
+        {"first of several", QVariantList{QStringLiteral("fr"), QStringLiteral("en")}, "fr"},
+        {"empty array", QVariantList{}, ""},
+        {"not an array", QStringLiteral("fr"), ""},
+        {"array with a number", QVariantList{QStringLiteral("fr"), qint64(3)}, ""},
+    };
+    for (const auto& c : cases) {
+        f.store(QStringLiteral("AppleLanguages"), c.stored);  // behind the store's back: not cached
+        EXPECT_EQ(settings.preferredLanguage(), QString::fromUtf8(c.expected)) << c.what;
+    }
+}
+
+TEST(AppSettings, LanguageOptionsInOrder)
+{
+    const QList<LanguageOption> options = AppSettings::languageOptions();
+    QStringList codes;
+    for (const LanguageOption& option : options)
+        codes << option.code;
+    EXPECT_EQ(codes, (QStringList{QString(), QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("zh-Hans"),
+                                  QStringLiteral("ko"), QStringLiteral("es"), QStringLiteral("de"), QStringLiteral("fr")}));
+    EXPECT_EQ(options[0].localizedLabel(), QStringLiteral("System Language"));
+    EXPECT_EQ(options[3].localizedLabel(), QStringLiteral("中文(简体)"));
+}

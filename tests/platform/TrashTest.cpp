@@ -1,0 +1,162 @@
+#include "FileOperations.h"
+#include "TempTree.h"
+#include "Trash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tovlin;
+using tovlin::test::TempTree;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int codeOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const FileError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Trash, CreatesTheTrashPrivateAndReturnsWhereTheItemWent)
+{
+    TempTree tree;
+    const QString file = tree.writeFile(QStringLiteral("home/Documents/a.txt"), QByteArrayLiteral("one"));
+    const Trash trash(tree.path(QStringLiteral("home")));
+
+    const QString result = trash.trashItem(file);
+
+    EXPECT_EQ(result, tree.path(QStringLiteral("home/.Trash/a.txt")));
+    EXPECT_EQ(readAll(result), "one");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(trash.folder()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+TEST(Trash, TakesTheNextFreeNameAndNeverReplaces)
+{
+    TempTree tree;
+    const Trash trash(tree.path(QStringLiteral("home")));
+    tree.writeFile(QStringLiteral("home/.Trash/a.txt"), QByteArrayLiteral("old"));
+    tree.writeFile(QStringLiteral("home/.Trash/a 2.txt"), QByteArrayLiteral("old 2"));
+    tree.makeDir(QStringLiteral("home/.Trash/Cache"));  // empty: a plain rename would replace it
+
+    const QString file = trash.trashItem(tree.writeFile(QStringLiteral("x/a.txt"), QByteArrayLiteral("new")));
+    const QString folder = trash.trashItem(tree.makeDir(QStringLiteral("y/Cache")));
+
+    EXPECT_EQ(file, tree.path(QStringLiteral("home/.Trash/a 3.txt")));
+    EXPECT_EQ(readAll(file), "new");
+    EXPECT_EQ(readAll(tree.path(QStringLiteral("home/.Trash/a.txt"))), "old");
+    EXPECT_EQ(readAll(tree.path(QStringLiteral("home/.Trash/a 2.txt"))), "old 2");
+    EXPECT_EQ(folder, tree.path(QStringLiteral("home/.Trash/Cache 2")));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(Trash, CandidateNames)
+{
+    const struct {
+        const char* name;
+        int attempt;
+        const char* expected;
+    } cases[] = {
+        {"a.txt", 1, "a.txt"},       {"a.txt", 2, "a 2.txt"},       {"Cache", 3, "Cache 3"},
+        {".hidden", 2, ".hidden 2"}, {"x.tar.gz", 2, "x.tar 2.gz"}, {"App.app", 2, "App 2.app"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Trash::candidateName(QString::fromUtf8(c.name), c.attempt), QString::fromUtf8(c.expected)) << c.name;
+}
+
+TEST(Trash, MovesALinkNotItsTarget)
+{
+    TempTree tree;
+    const QString target = tree.writeFile(QStringLiteral("keep/data"), QByteArrayLiteral("data"));
+    const QString link = tree.symlink(target, QStringLiteral("home/link"));
+    const Trash trash(tree.path(QStringLiteral("home")));
+
+    const QString result = trash.trashItem(link);
+
+    EXPECT_TRUE(QFileInfo(result).isSymLink());
+    EXPECT_EQ(readAll(target), "data");
+}
+
+TEST(Trash, RefusesAMissingItemAndALinkedTrash)
+{
+    TempTree tree;
+    const QString home = tree.makeDir(QStringLiteral("home"));
+    EXPECT_EQ(codeOf([&] { Trash(home).trashItem(tree.path(QStringLiteral("none"))); }), FileError::ReadNoSuchFile);
+
+    // A link standing in for the Trash would send the item somewhere else.
+    const QString elsewhere = tree.makeDir(QStringLiteral("elsewhere"));
+    const QString linkedHome = tree.makeDir(QStringLiteral("home2"));
+    tree.symlink(elsewhere, QStringLiteral("home2/.Trash"));
+    const QString item = tree.writeFile(QStringLiteral("home2/item"), 1);
+    EXPECT_NE(codeOf([&] { Trash(linkedHome).trashItem(item); }), 0);
+    EXPECT_TRUE(QFileInfo::exists(item));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+TEST(Trash, AnotherVolumeIsRefusedAndNothingMoves)
+{
+    TempTree tree;
+    struct stat home, shm;
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(tree.root()).constData(), &home) != 0 ||
+        home.st_dev == shm.st_dev)
+        GTEST_SKIP() << "no second volume";
+    const QString path = QStringLiteral("/dev/shm/tovlin-trash-test-%1").arg(::getpid());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_NE(codeOf([&] { Trash(tree.makeDir(QStringLiteral("home"))).trashItem(path); }), 0);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    QFile::remove(path);
+}
+
+TEST(FileOperations, MoveNeverOverwrites)
+{
+    TempTree tree;
+    const QString from = tree.writeFile(QStringLiteral("from"), QByteArrayLiteral("moving"));
+    const QString to = tree.writeFile(QStringLiteral("to"), QByteArrayLiteral("in place"));
+    const QString dirFrom = tree.makeDir(QStringLiteral("dirFrom"));
+    const QString dirTo = tree.makeDir(QStringLiteral("dirTo"));
+
+    EXPECT_EQ(codeOf([&] { moveItem(from, to); }), FileError::WriteFileExists);
+    EXPECT_EQ(codeOf([&] { moveItem(dirFrom, dirTo); }), FileError::WriteFileExists);
+    EXPECT_EQ(readAll(to), "in place");
+    EXPECT_EQ(readAll(from), "moving");
+    EXPECT_TRUE(QFileInfo(dirFrom).isDir());
+
+    moveItem(from, tree.path(QStringLiteral("free")));
+    EXPECT_EQ(readAll(tree.path(QStringLiteral("free"))), "moving");
+    EXPECT_EQ(codeOf([&] { moveItem(from, tree.path(QStringLiteral("again"))); }), FileError::ReadNoSuchFile);
+}
+
+TEST(FileOperations, CreateDirectoryWithIntermediates)
+{
+    TempTree tree;
+    const QString deep = tree.path(QStringLiteral("a/b/c"));
+    createDirectoryWithIntermediates(deep);
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    EXPECT_NO_THROW(createDirectoryWithIntermediates(deep));
+
+    tree.writeFile(QStringLiteral("file"), 1);
+    EXPECT_NE(codeOf([&] { createDirectoryWithIntermediates(tree.path(QStringLiteral("file"))); }), 0);
+    EXPECT_NE(codeOf([&] { createDirectoryWithIntermediates(tree.path(QStringLiteral("file/sub"))); }), 0);
+}
