@@ -12,5 +12,7 @@ int runStats(const Arguments& arguments);
 int runApps(const Arguments& arguments);
 int runUninstall(const Arguments& arguments);
 int runPhotosAccess(const Arguments& arguments);
+int runClean(const Arguments& arguments);
+int runExclude(const Arguments& arguments);
 
 }  // namespace tovlin::cli

@@ -22,6 +22,8 @@ constexpr std::array commands = {
     Command{"apps", "apps [--json]", runApps},
     Command{"uninstall", "uninstall NAME [--yes] [--json]", runUninstall},
     Command{"photos-access", "photos-access [grant|deny|limit ID...|reset] [--json]", runPhotosAccess},
+    Command{"clean", "clean MODULE [--yes] [--json]", runClean},
+    Command{"exclude", "exclude list [--json] | add PATH | remove PATH", runExclude},
 };
 
 int usage()

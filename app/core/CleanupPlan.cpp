@@ -7,6 +7,8 @@
 #include "Trash.h"
 
 #include <QDir>
+
+#include <cerrno>
 #include <QSet>
 
 #include <array>
@@ -66,52 +68,66 @@ QString filePath(const CleanupItem& item)
 void removeForever(const CleanupItem& item, const std::function<void(RemovalEvent)>& report)
 {
     const QString path = filePath(item);
-    if (path.isEmpty())
-        return;
     try {
+        if (path.isEmpty())
+            throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
         removeItem(path);
-        report({item.size, std::nullopt});
+        report({item.size, std::nullopt, 0});
     } catch (const Error&) {
+        report({0, std::nullopt, 1});
     }
 }
 
 void moveToTrash(const CleanupItem& item, const Trash* trash, const std::function<void(RemovalEvent)>& report)
 {
     const QString path = filePath(item);
-    if (path.isEmpty() || !trash)
-        return;
     try {
+        if (path.isEmpty() || !trash)
+            throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
         const QString trashed = trash->trashItem(path);
         report({item.size,
                 DeletedItemRecord{item.id, item.displayName, QUrl::fromLocalFile(path), QUrl::fromLocalFile(trashed),
-                                  item.size, item.moduleID}});
+                                  item.size, item.moduleID},
+                0});
     } catch (const Error&) {
+        report({0, std::nullopt, 1});
     }
 }
 
 void deletePhotos(const std::vector<CleanupItem>& items, PhotoLibraryPort* photos,
                   const std::function<void(RemovalEvent)>& report)
 {
-    if (!photos)
+    const int count = int(items.size());
+    if (!photos) {
+        report({0, std::nullopt, count});
         return;
+    }
     try {
         // Limited access is not enough to delete.
-        if (photos->authorizationStatus() != PhotoAuthorizationStatus::authorized)
+        if (photos->authorizationStatus() != PhotoAuthorizationStatus::authorized) {
+            report({0, std::nullopt, count});
             return;
+        }
         QStringList identifiers;
         for (const CleanupItem& item : items)
             identifiers << photoAssetIdentifier(item.path);
-        const QStringList deletedList = photos->deleteAssets(identifiers);
-        const QSet<QString> deleted(deletedList.begin(), deletedList.end());
+        // Identifiers compare without regard to case: a URL's host comes back lower-cased,
+        // and the library matches identifiers that way too.
+        QSet<QString> deleted;
+        for (const QString& identifier : photos->deleteAssets(identifiers))
+            deleted.insert(identifier.toLower());
         // Only what the library really deleted counts: an asset gone since the scan frees nothing.
         qint64 freed = 0;
+        int failed = 0;
         for (const CleanupItem& item : items) {
-            if (deleted.contains(photoAssetIdentifier(item.path)))
+            if (deleted.contains(photoAssetIdentifier(item.path).toLower()))
                 freed += item.size;
+            else
+                ++failed;
         }
-        if (freed != 0)
-            report({freed, std::nullopt});
+        report({freed, std::nullopt, failed});
     } catch (const std::exception&) {
+        report({0, std::nullopt, count});
     }
 }
 
@@ -188,7 +204,7 @@ void performRemovals(const std::vector<CleanupStep>& steps, const RemovalService
         case RemovalRoute::pruneDocker:
             for (const CleanupItem& item : step.items) {
                 const qint64 freed = services.docker ? services.docker->pruneDocker(item) : 0;
-                report({freed, std::nullopt});
+                report({freed, std::nullopt, 0});
             }
             break;
         case RemovalRoute::removeForever:

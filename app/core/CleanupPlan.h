@@ -45,6 +45,7 @@ std::vector<CleanupStep> planCleanup(const QList<CleanupItem>& selected);
 struct RemovalEvent {
     qint64 freed = 0;
     std::optional<DeletedItemRecord> record;
+    int failed = 0;  // items that could not be removed
 };
 
 // What the removals use. Any of the pointers may be null: then that step frees nothing.
@@ -54,8 +55,9 @@ struct RemovalServices {
     std::shared_ptr<const DockerPruning> docker;
 };
 
-// Runs the steps one after another, one item after another, reporting each success.
-// A failed item is passed over: no event, nothing counted. Blocking; never throws.
+// Runs the steps one after another, one item after another, reporting each outcome.
+// A failed item is passed over: nothing freed, no record, only counted as failed.
+// Blocking; never throws.
 void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
                      const std::function<void(RemovalEvent)>& report);
 

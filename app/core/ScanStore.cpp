@@ -236,6 +236,7 @@ void ScanStore::startCleanup(const QList<CleanupItem>& selected)
 {
     m_cleanupRunning = true;
     m_cleanupFreed = 0;
+    m_cleanupFailures = 0;
     m_cleanupCutOff = false;
     m_scanStartedSinceCutOff = false;
     RemovalServices services{m_trash, m_photos, m_docker};
@@ -256,6 +257,7 @@ void ScanStore::startCleanup(const QList<CleanupItem>& selected)
 void ScanStore::applyRemoval(const RemovalEvent& event)
 {
     m_cleanupFreed += event.freed;
+    m_cleanupFailures += event.failed;
     // The undo list belongs to the newest cleanup: once another one is waiting, records
     // of one cut off by reset no longer go in.
     if (event.record && !m_queuedCleanup) {
@@ -267,6 +269,7 @@ void ScanStore::applyRemoval(const RemovalEvent& event)
 void ScanStore::finishCleanup()
 {
     const qint64 freed = m_cleanupFreed;
+    m_lastCleanupFailures = m_cleanupFailures;
     const bool showComplete = !(m_cleanupCutOff && m_scanStartedSinceCutOff);
     m_cleanupRunning = false;
     m_cleanupCutOff = false;

@@ -69,6 +69,8 @@ public:
     const std::vector<std::shared_ptr<CleanupModule>>& modules() const { return m_modules; }
     AppSettings& settings() const { return m_settings; }
     bool isCleanupRunning() const { return m_cleanupRunning; }
+    // Selected items the last cleanup could not remove (they stay where they were).
+    int lastCleanupFailures() const { return m_lastCleanupFailures; }
 
     void startScan(ModuleID id);
     Q_INVOKABLE void cancelScan();
@@ -128,6 +130,8 @@ private:
     ItemStream<RemovalEvent> m_cleanupTask;
     bool m_cleanupRunning = false;
     qint64 m_cleanupFreed = 0;
+    int m_cleanupFailures = 0;
+    int m_lastCleanupFailures = 0;
     // Set by reset while a cleanup runs: its end may still show complete, unless a scan
     // has been started since.
     bool m_cleanupCutOff = false;
