@@ -111,7 +111,7 @@ using Digest = std::array<unsigned char, 32>;
 constexpr size_t kBlock = 4096;               // first and last block of the fingerprint
 constexpr size_t kBufferBytes = 2 << 20;      // one per worker, shared by the files compared in step
 constexpr size_t kMinSlot = 64 << 10;
-constexpr size_t kMaxSlot = 256 << 10;   // small enough that a chunk is still in cache when hashed
+constexpr size_t kMaxSlot = 256 << 10;       // small enough that a chunk is still in cache when hashed
 constexpr size_t kFirstChunk = 128 << 10;     // most impostors differ early: start small, then double
 constexpr size_t kMaxInStep = kBufferBytes / kMinSlot;
 
