@@ -2,6 +2,7 @@
 
 #include "StreamCollector.h"
 #include "TempTree.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +16,9 @@
 
 using namespace tovlin;
 using tovlin::test::TempTree;
+using tovlin::test::answerUnprivileged;
 
 namespace {
-
-// Runs body in a forked child that cannot read what its owner has shut off: as root it
-// first becomes nobody (65534), since root reads everything. Returns what body returned,
-// or a description of how the child failed.
-std::string runUnprivileged(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return "fork failed";
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string answer;
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            answer = "could not drop privileges";
-        else
-            answer = body();
-        const ssize_t written = ::write(fds[1], answer.data(), answer.size());
-        ::_exit(written == ssize_t(answer.size()) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string answer;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        answer.append(buffer, size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed: " + answer;
-    return answer;
-}
 
 std::map<QString, qint64> sizesByName(const std::vector<CleanupItem>& items)
 {
@@ -125,7 +92,7 @@ TEST(TrashEmptier, RefusedListingFailsWithTrashAccessError)
     const QString trashFolder = home.path(QStringLiteral(".Trash"));
     ASSERT_EQ(::chmod(QFile::encodeName(trashFolder).constData(), 0), 0);
 
-    const std::string answer = runUnprivileged([&]() -> std::string {
+    const std::string answer = answerUnprivileged([&]() -> std::string {
         try {
             TrashEmptier::listTrash(trashFolder, [](CleanupItem) {});
             return "listed";

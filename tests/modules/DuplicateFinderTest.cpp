@@ -5,6 +5,7 @@
 #include "FileSystem.h"
 #include "StreamCollector.h"
 #include "TempTree.h"
+#include "Unprivileged.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 using namespace tovlin;
 using tovlin::test::TempTree;
+using tovlin::test::answerUnprivileged;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -88,39 +90,6 @@ QStringList inWalkOrder(const QString& root, const QStringList& files)
         return WalkControl::Continue;
     });
     return order;
-}
-
-std::string runUnprivileged(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return "fork failed";
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string answer;
-        // Root reads everything: become nobody so that a mode-000 file is really unreadable.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            answer = "could not drop privileges";
-        else
-            answer = body();
-        const ssize_t written = ::write(fds[1], answer.data(), answer.size());
-        ::_exit(written == ssize_t(answer.size()) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string answer;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        answer.append(buffer, size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed: " + answer;
-    return answer;
 }
 
 TEST(ContentHash, IsTheSha256OfTheWholeFileInLowerCaseHex)
@@ -277,7 +246,7 @@ TEST(DuplicateFinder, UnreadableFileIsSkippedAndTheScanGoesOn)
     ASSERT_EQ(::chmod(QFile::encodeName(unreadable).constData(), 0), 0);
 
     const QStringList folders = home.folders();
-    const std::string answer = runUnprivileged([&]() -> std::string {
+    const std::string answer = answerUnprivileged([&]() -> std::string {
         if (QFile(unreadable).open(QIODevice::ReadOnly))
             return "the file is still readable";
         QStringList offered;

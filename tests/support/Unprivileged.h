@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace tovlin::test {
 
@@ -11,6 +12,10 @@ namespace tovlin::test {
 // status: returns true when check returned true. The folders the child must reach need
 // to be searchable by others (see makeReachableByOthers).
 bool runUnprivileged(const std::function<bool()>& check);
+
+// The same, for a check that explains itself: returns the text body returned in the
+// child ("" usually meaning success), or a description of how the child failed.
+std::string answerUnprivileged(const std::function<std::string()>& body);
 
 // chmod o+x on path and on each of its parents up to (and including) root, so that an
 // unprivileged child can reach what lies below.
