@@ -398,6 +398,43 @@ QByteArray makeSignatureBlock(const QByteArray& contentDigest, quint64 contentLe
     return block;
 }
 
+namespace {
+
+// The length of the content before a well-formed block that ends the file; the whole size
+// when there is none.
+qint64 contentLengthBeforeBlock(int fd, qint64 size)
+{
+    if (size < kFixedBlockSize)
+        return size;
+    char footerBytes[kFooterSize];
+    if (!preadAll(fd, footerBytes, kFooterSize, size - kFooterSize))
+        return size;
+    const auto footer = parseFooter(footerBytes);
+    if (footer && footer->entitlementsLength <= kMaxEntitlementsSize
+        && footer->contentLength + footer->entitlementsLength + kFixedBlockSize == quint64(size))
+        return qint64(footer->contentLength);
+    return size;
+}
+
+}  // namespace
+
+bool stripCodeSignature(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        if (error)
+            *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const qint64 content = contentLengthBeforeBlock(file.handle(), file.size());
+    if (content != file.size() && !file.resize(content)) {
+        if (error)
+            *error = QStringLiteral("cannot shorten %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool signFile(const QString& path, const QJsonObject& entitlements, const SigningKey& key, QString* error)
 {
     auto fail = [&](const QString& message) {
@@ -414,16 +451,7 @@ bool signFile(const QString& path, const QJsonObject& entitlements, const Signin
         return fail(QStringLiteral("%1 is not a regular file").arg(path));
 
     // An existing block at the end (from any key) is dropped: the content is what precedes it.
-    qint64 contentLength = st.st_size;
-    if (st.st_size >= kFixedBlockSize) {
-        char footerBytes[kFooterSize];
-        if (preadAll(fd, footerBytes, kFooterSize, st.st_size - kFooterSize)) {
-            if (const auto footer = parseFooter(footerBytes);
-                footer && footer->entitlementsLength <= kMaxEntitlementsSize
-                && footer->contentLength + footer->entitlementsLength + kFixedBlockSize == quint64(st.st_size))
-                contentLength = qint64(footer->contentLength);
-        }
-    }
+    const qint64 contentLength = contentLengthBeforeBlock(fd, st.st_size);
     const auto digest = digestPrefix(fd, contentLength);
     if (!digest)
         return fail(QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));

@@ -89,6 +89,10 @@ QByteArray makeSignatureBlock(const QByteArray& contentDigest, quint64 contentLe
 bool signFile(const QString& path, const QJsonObject& entitlements, const SigningKey& key,
               QString* error = nullptr);
 
+// Removes the signature block at the end of the file, leaving the content as it was
+// before signing. A file without one is left alone. false with *error set when it cannot.
+bool stripCodeSignature(const QString& path, QString* error = nullptr);
+
 // The text of a status, for the signing tool and diagnostics.
 QString signatureStatusName(SignatureStatus status);
 

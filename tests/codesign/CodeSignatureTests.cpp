@@ -112,7 +112,7 @@ TEST(CodeSignature, TamperedFilesAreClassified)
     }
 }
 
-TEST(CodeSignature, ResigningReplacesTheBlock)
+TEST(CodeSignature, ResigningReplacesTheBlockAndStrippingRestoresTheContent)
 {
     TempTree tree;
     const QString file = tree.writeFile(QStringLiteral("program"), content());
@@ -126,6 +126,12 @@ TEST(CodeSignature, ResigningReplacesTheBlock)
     const SignatureCheck check = verifyCodeSignature(file, second.publicKey());
     ASSERT_EQ(check.status, SignatureStatus::Valid);
     EXPECT_EQ(check.entitlements, teamEntitlements());
+
+    ASSERT_TRUE(stripCodeSignature(file));
+    EXPECT_EQ(readAll(file), content());
+    EXPECT_EQ(verifyCodeSignature(file, second.publicKey()).status, SignatureStatus::Unsigned);
+    ASSERT_TRUE(stripCodeSignature(file));  // nothing to strip: unchanged
+    EXPECT_EQ(readAll(file), content());
 }
 
 TEST(CodeSignature, SignedProgramStillRunsAndKeepsItsMode)

@@ -1,0 +1,291 @@
+#include "HelperService.h"
+
+#include "FileError.h"
+#include "HelperError.h"
+#include "HelperInfo.h"
+#include "SafeRemoval.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tovlin::helper {
+
+namespace {
+
+WireError wire(const BridgedError& error)
+{
+    return WireError{error.domain(), error.code(), error.localizedDescription()};
+}
+
+WireError wire(const HelperError& error)
+{
+    return wire(error.bridged());
+}
+
+WireError deletionFailed(const QString& path, int posixError, FileError::Access access = FileError::Access::Write)
+{
+    return wire(HelperError::deletionFailed(path, FileError::fromErrno(posixError, access, path)));
+}
+
+Reply bytesReply(qint64 bytes, std::optional<WireError> error)
+{
+    Reply reply;
+    reply.bytes = bytes;
+    reply.error = std::move(error);
+    return reply;
+}
+
+// The caller's Trash folder opened for reading, or why not. A Trash that is a symbolic
+// link is refused outright: following it would let the caller aim root anywhere.
+struct OpenedTrash {
+    UniqueFd fd;
+    bool refused = false;  // the path is not the caller's own Trash
+};
+
+}  // namespace
+
+HelperService::HelperService(const ServiceSettings& settings, const Caller& caller)
+    : m_settings(settings), m_caller(caller)
+{
+}
+
+QString HelperService::callerHome() const
+{
+    if (!m_settings.homeOverride.isEmpty())
+        return m_settings.homeOverride;
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(m_caller.uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+
+Reply HelperService::handle(const Request& request) const
+{
+    Reply reply;
+    switch (request.operation) {
+    case Operation::DeleteItems:
+        reply = deleteItems(request.paths);
+        break;
+    case Operation::TrashSize:
+        reply = trashSize(request.paths.at(0));
+        break;
+    case Operation::EmptyTrash:
+        reply = emptyTrash(request.paths.at(0));
+        break;
+    case Operation::GetVersion:
+        reply = getVersion();
+        break;
+    case Operation::UnloadLaunchAgent:
+        reply = unloadLaunchAgent(request.paths.at(0));
+        break;
+    case Operation::DeletePrivilegedHelper:
+        reply = deletePrivilegedHelper(request.paths.at(0));
+        break;
+    }
+    reply.id = request.id;
+    return reply;
+}
+
+Reply HelperService::deleteItems(const std::vector<WirePath>& paths) const
+{
+    qint64 total = 0;
+    std::optional<WireError> lastError;
+    for (const WirePath& path : paths) {
+        // The acceptance rule judges the resolved path...
+        const auto resolved = resolvePath(path.text);
+        const auto prefix = resolved ? m_settings.rules.allowedPrefixFor(*resolved) : std::nullopt;
+        if (!prefix) {
+            lastError = wire(HelperError::pathNotAllowed(path.text));
+            continue;
+        }
+        struct stat received {};
+        if (::lstat(path.bytes.constData(), &received) != 0) {
+            lastError = deletionFailed(path.text, errno, FileError::Access::Read);
+            continue;
+        }
+        if (S_ISLNK(received.st_mode)) {
+            lastError = wire(HelperError::pathNotAllowed(path.text));
+            continue;
+        }
+
+        // ...and what is removed is that resolved object, reached beneath its allowed
+        // prefix without following any link, so renaming a folder of the path in the
+        // meantime cannot redirect the removal outside the prefix.
+        const QByteArray relative = QFile::encodeName(resolved->mid(prefix->size()));
+        const qsizetype slash = relative.lastIndexOf('/');
+        const QByteArray parentRelative = slash < 0 ? QByteArray() : relative.left(slash);
+        const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
+        const int base = ::open(QFile::encodeName(*prefix).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (base < 0) {
+            lastError = deletionFailed(path.text, errno);
+            continue;
+        }
+        UniqueFd baseFd(base);
+        const int parent = openBeneath(baseFd.get(), parentRelative, O_PATH | O_DIRECTORY);
+        if (parent < 0) {
+            lastError = deletionFailed(path.text, -parent);
+            continue;
+        }
+        UniqueFd parentFd(parent);
+        struct stat target {};
+        if (::fstatat(parentFd.get(), name.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
+            lastError = deletionFailed(path.text, errno, FileError::Access::Read);
+            continue;
+        }
+        if (S_ISLNK(target.st_mode)) {
+            lastError = wire(HelperError::pathNotAllowed(path.text));
+            continue;
+        }
+        if (const int error = removeEntry(parentFd.get(), name)) {
+            lastError = deletionFailed(path.text, error);
+            continue;
+        }
+        total += qint64(target.st_size);
+    }
+    return bytesReply(total, std::move(lastError));
+}
+
+namespace {
+
+OpenedTrash openCallerTrash(const QString& given, const QString& home)
+{
+    OpenedTrash trash;
+    if (home.isEmpty() || !isTrashPath(given, home)) {
+        trash.refused = true;
+        return trash;
+    }
+    const auto resolvedHome = resolvePath(home);
+    if (!resolvedHome)
+        return trash;
+    const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return trash;
+    UniqueFd rootFd(root);
+    const int homeFd = openBeneath(rootFd.get(), QFile::encodeName(resolvedHome->mid(1)), O_PATH | O_DIRECTORY);
+    if (homeFd < 0)
+        return trash;
+    UniqueFd home_(homeFd);
+    struct stat st {};
+    if (::fstatat(home_.get(), ".Trash", &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return trash;
+    if (S_ISLNK(st.st_mode)) {
+        trash.refused = true;
+        return trash;
+    }
+    const int fd = openBeneath(home_.get(), QByteArrayLiteral(".Trash"), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0)
+        trash.fd = UniqueFd(fd);
+    return trash;
+}
+
+}  // namespace
+
+Reply HelperService::trashSize(const WirePath& trashPath) const
+{
+    OpenedTrash trash = openCallerTrash(trashPath.text, callerHome());
+    if (trash.refused)
+        return bytesReply(0, wire(HelperError::pathNotAllowed(trashPath.text)));
+    if (!trash.fd.valid())
+        return bytesReply(0, std::nullopt);
+    return bytesReply(regularFileBytesBelow(trash.fd.get()), std::nullopt);
+}
+
+Reply HelperService::emptyTrash(const WirePath& trashPath) const
+{
+    OpenedTrash trash = openCallerTrash(trashPath.text, callerHome());
+    if (trash.refused)
+        return bytesReply(0, wire(HelperError::pathNotAllowed(trashPath.text)));
+    if (!trash.fd.valid())
+        return bytesReply(0, std::nullopt);
+
+    const int listFd = ::openat(trash.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return bytesReply(0, std::nullopt);
+    }
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+
+    qint64 total = 0;
+    std::optional<WireError> lastError;
+    for (const QByteArray& name : names) {
+        struct stat st {};
+        const bool known = ::fstatat(trash.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        const QString entryPath = trashPath.text + QLatin1Char('/') + QFile::decodeName(name);
+        if (const int error = removeEntry(trash.fd.get(), name)) {
+            lastError = deletionFailed(entryPath, error);
+            continue;
+        }
+        if (known && !S_ISDIR(st.st_mode))
+            total += qint64(st.st_size);
+    }
+    return bytesReply(total, std::move(lastError));
+}
+
+Reply HelperService::getVersion() const
+{
+    Reply reply;
+    reply.version = shortVersionString(helperInfoDictionary());
+    return reply;
+}
+
+Reply HelperService::unloadLaunchAgent(const WirePath& plistPath) const
+{
+    Reply reply;
+    const auto resolved = resolvePath(plistPath.text);
+    if (!resolved || !m_settings.rules.allowedPrefixFor(*resolved)) {
+        reply.error = wire(HelperError::pathNotAllowed(plistPath.text));
+        return reply;
+    }
+    // The command is given the resolved path that passed the rules, so a folder renamed
+    // after the check cannot make it read a different property list by the same name.
+    const QByteArray program = QFile::encodeName(m_settings.launchctl);
+    const QByteArray argument = QFile::encodeName(*resolved);
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("unload"),
+                    const_cast<char*>(argument.constData()), nullptr};
+    pid_t child = 0;
+    const int spawnError = ::posix_spawn(&child, program.constData(), nullptr, nullptr, argv, environ);
+    if (spawnError != 0) {
+        const FileError error = FileError::fromErrno(spawnError, FileError::Access::Read, m_settings.launchctl);
+        reply.error = WireError{QStringLiteral("NSCocoaErrorDomain"), error.code(), error.localizedDescription()};
+        return reply;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            reply.error = wire(HelperError::launchctlFailed(-1));
+            return reply;
+        }
+    }
+    const int termination = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+    if (termination != 0)
+        reply.error = wire(HelperError::launchctlFailed(termination));
+    return reply;
+}
+
+Reply HelperService::deletePrivilegedHelper(const WirePath& path) const
+{
+    if (!m_settings.rules.isAllowed(path.text))
+        return bytesReply(0, wire(HelperError::pathNotAllowed(path.text)));
+    return deleteItems({path});
+}
+
+}  // namespace tovlin::helper

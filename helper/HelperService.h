@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HelperWire.h"
+#include "PathRules.h"
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace tovlin::helper {
+
+// What the helper was built or started with. Production values are fixed; only the test
+// build of the helper lets a command line change them.
+struct ServiceSettings {
+    PathRules rules = PathRules::production();
+    QString launchctl = QStringLiteral("/bin/launchctl");
+    // When set, every caller's home folder is taken to be this (tests point it into a
+    // temporary folder); otherwise the caller's account home from the user database.
+    QString homeOverride;
+};
+
+// The admitted caller of one connection, as the kernel reported it at connect time.
+struct Caller {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    pid_t pid = 0;
+};
+
+// The six operations. Every message gets exactly one reply; nothing is kept between
+// messages.
+class HelperService {
+public:
+    HelperService(const ServiceSettings& settings, const Caller& caller);
+
+    Reply handle(const Request& request) const;
+
+    // The operations themselves (each returns the reply minus its id).
+    Reply deleteItems(const std::vector<WirePath>& paths) const;
+    Reply trashSize(const WirePath& trashPath) const;
+    Reply emptyTrash(const WirePath& trashPath) const;
+    Reply getVersion() const;
+    Reply unloadLaunchAgent(const WirePath& plistPath) const;
+    Reply deletePrivilegedHelper(const WirePath& path) const;
+
+    // The caller's home folder: the settings' override, else the account's home; empty
+    // when the account has none.
+    QString callerHome() const;
+
+private:
+    const ServiceSettings& m_settings;
+    Caller m_caller;
+};
+
+}  // namespace tovlin::helper
