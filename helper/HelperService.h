@@ -13,7 +13,8 @@ namespace tovlin::helper {
 // build of the helper lets a command line change them.
 struct ServiceSettings {
     PathRules rules = PathRules::production();
-    QString launchctl = QStringLiteral("/bin/launchctl");
+    // The replacement launchctl the installer puts beside the helper.
+    QString launchctl = QStringLiteral("/usr/local/libexec/tovlin/launchctl");
     // When set, every caller's home folder is taken to be this (tests point it into a
     // temporary folder); otherwise the caller's account home from the user database.
     QString homeOverride;

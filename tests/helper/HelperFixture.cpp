@@ -41,7 +41,7 @@ HelperProcess::HelperProcess(const TempTree& tree, Options options)
         QStringLiteral("--allowed-prefix"), tree.path(QStringLiteral("Applications")),
         QStringLiteral("--allowed-prefix"), tree.path(QStringLiteral("Library/Caches")),
         QStringLiteral("--denied-prefix"), tree.path(QStringLiteral("System")),
-        QStringLiteral("--public-key"), signingKeyFile(),
+        QStringLiteral("--public-key"), options.publicKeyFile.isEmpty() ? signingKeyFile() : options.publicKeyFile,
         QStringLiteral("--home"), tree.path(QStringLiteral("home")),
         QStringLiteral("--launchctl"), tree.path(QStringLiteral("launchctl")),
     };

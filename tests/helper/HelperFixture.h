@@ -23,6 +23,7 @@ public:
     struct Options {
         int authorizationDelayMs = 0;
         QString socketMode;  // octal, e.g. "0666"
+        QString publicKeyFile;  // the team key the helper trusts; the build's own by default
     };
     explicit HelperProcess(const TempTree& tree, Options options);
     explicit HelperProcess(const TempTree& tree) : HelperProcess(tree, Options{}) {}
