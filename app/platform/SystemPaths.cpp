@@ -3,6 +3,9 @@
 #include "FileSystem.h"
 #include "PosixPath.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tovlin {
 
 SystemPaths SystemPaths::production()
@@ -22,7 +25,20 @@ SystemPaths SystemPaths::production()
     paths.procMeminfo = QStringLiteral("/proc/meminfo");
     paths.drmClassDir = QStringLiteral("/sys/class/drm");
     paths.blockDeviceDir = QStringLiteral("/sys/block");
+    paths.hostsFile = QStringLiteral("/etc/hosts");
+    const QString tools = bundledToolsFolder();
+    paths.profilesTool = tools + QStringLiteral("/profiles");
+    paths.scutilTool = tools + QStringLiteral("/scutil");
     return paths;
+}
+
+QString SystemPaths::bundledToolsFolder()
+{
+    // The running program's own folder, read from the kernel rather than from argv[0] or
+    // the environment; it works before (or without) a QCoreApplication.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString folder = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+    return QDir::cleanPath(folder + QStringLiteral("/../libexec/tovlin"));
 }
 
 }  // namespace tovlin

@@ -24,7 +24,19 @@ struct SystemPaths {
     QString drmClassDir;      // card<N>/device/gpu_busy_percent
     QString blockDeviceDir;   // zram<N>/mm_stat (compressed swap held in memory)
 
+    // The hosts file the security scan reads (its launch-item folders are LaunchAgents and
+    // LaunchDaemons inside systemLibrary; its application folders are applicationFolders).
+    QString hostsFile;
+    // The configuration-profile lister and the DNS-configuration printer. This platform has
+    // neither, so the project ships replacements (tools/) installed in
+    // <program folder>/../libexec/tovlin/, which production() finds from the running
+    // program's own location.
+    QString profilesTool;
+    QString scutilTool;
+
     static SystemPaths production();
+    // <folder of the running program>/../libexec/tovlin, where the replacement tools live.
+    static QString bundledToolsFolder();
 };
 
 }  // namespace tovlin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tovlin {
+
+// Validation flags, with the values the checks pass.
+namespace codesignflags {
+inline constexpr unsigned checkAllArchitectures = 0x1;
+inline constexpr unsigned strictValidate = 0x10;
+inline constexpr unsigned noNetworkAccess = 0x20000000;
+}  // namespace codesignflags
+
+// Static code-signature validation of a file or an application bundle.
+class CodeSignatureValidator {
+public:
+    virtual ~CodeSignatureValidator() = default;
+    // nullopt when no code object can be made for path (nothing there, unreadable, not
+    // something that can carry a signature); otherwise 0 for a valid signature or one of
+    // the codesignstatus codes.
+    virtual std::optional<int> validate(const QString& path, unsigned flags) const = 0;
+};
+
+}  // namespace tovlin
