@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MalwareScanner.h"
+
+#include <memory>
+
+namespace tovlin {
+
+// The scanner the application runs: the appended-signature validator with the team's key.
+std::shared_ptr<MalwareScanner> makeMalwareScanner(const QString& home, const SystemPaths& paths);
+
+}  // namespace tovlin
