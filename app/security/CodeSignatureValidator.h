@@ -6,6 +6,15 @@
 
 namespace tovlin {
 
+// Code-signing status codes a validator returns.
+namespace codesignstatus {
+inline constexpr int success = 0;
+inline constexpr int unsignedCode = -67062;
+inline constexpr int badResource = -67054;
+inline constexpr int signatureFailed = -67061;
+inline constexpr int revokedNotarization = -66992;
+}  // namespace codesignstatus
+
 // Validation flags, with the values the checks pass.
 namespace codesignflags {
 inline constexpr unsigned checkAllArchitectures = 0x1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeSignatureValidator.h"
 #include "ItemStream.h"
 
 #include <QHashFunctions>
@@ -59,15 +60,6 @@ QString text(SignatureResult result);
 // The result for a code-signing status; nullopt for a status that yields no finding.
 std::optional<SignatureResult> fromStatus(int status);
 }  // namespace signatureresult
-
-// Code-signing status codes a validator returns.
-namespace codesignstatus {
-inline constexpr int success = 0;
-inline constexpr int unsignedCode = -67062;
-inline constexpr int badResource = -67054;
-inline constexpr int signatureFailed = -67061;
-inline constexpr int revokedNotarization = -66992;
-}  // namespace codesignstatus
 
 // One finding of a security scan. Equality is over all eight fields, id included.
 struct ThreatFinding {
