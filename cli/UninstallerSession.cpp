@@ -1,50 +1,19 @@
 #include "UninstallerSession.h"
 
 #include "FileSystem.h"
-#include "HelperError.h"
+#include "HelperConnection.h"
+#include "HelperProtocol.h"
 #include "InterruptWatcher.h"
 #include "SystemPaths.h"
 
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace tovlin::cli {
 
-namespace {
-
-// Until the command line holds a connection to the privileged helper, every helper call
-// ends the way the client's calls end when no connection can be made.
-class UnreachableHelper final : public HelperConnecting {
-public:
-    void deleteItems(const QStringList&, HelperCompletion<qint64> completion) override { refuse(std::move(completion)); }
-    void trashSize(const QString&, HelperCompletion<qint64> completion) override { refuse(std::move(completion)); }
-    void emptyTrash(const QString&, HelperCompletion<qint64> completion) override { refuse(std::move(completion)); }
-    void getVersion(HelperCompletion<QString> completion) override { refuse(std::move(completion)); }
-    void unloadLaunchAgent(const QString&, std::function<void()> completion) override
-    {
-        QTimer::singleShot(0, &m_context, std::move(completion));
-    }
-    void deletePrivilegedHelper(const QString&, HelperCompletion<qint64> completion) override
-    {
-        refuse(std::move(completion));
-    }
-
-private:
-    template <typename T>
-    void refuse(HelperCompletion<T> completion)
-    {
-        QTimer::singleShot(0, &m_context, [completion = std::move(completion)] {
-            completion(HelperOutcome<T>::failure(std::make_exception_ptr(HelperError::callerNotAuthorized())));
-        });
-    }
-    QObject m_context;
-};
-
-}  // namespace
-
-UninstallerSession::UninstallerSession() : m_helper(std::make_unique<UnreachableHelper>())
+UninstallerSession::UninstallerSession()
+    : m_helper(std::make_unique<HelperConnection>(QString::fromLatin1(helper::kSocketPath)))
 {
     const SystemPaths paths = SystemPaths::production();
     UninstallerEnvironment environment;

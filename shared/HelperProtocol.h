@@ -6,6 +6,8 @@ namespace tovlin::helper {
 
 // Names and values both programs must agree on.
 inline constexpr char kServiceName[] = "com.tovlinsoft.tovlin.helper";
+// Where the installed helper listens (its systemd socket unit names the same path).
+inline constexpr char kSocketPath[] = "/run/com.tovlinsoft.tovlin.helper";
 inline constexpr char kJobTarget[] = "system/com.tovlinsoft.tovlin.helper";
 inline constexpr char kDaemonPlistName[] = "launchd.plist";
 inline constexpr char kBundleName[] = "TovlinHelper";
