@@ -8,6 +8,7 @@ namespace tovlin::cli {
 // a QCoreApplication and may spin its event loop.
 int runModules(const Arguments& arguments);
 int runScan(const Arguments& arguments);
+int runSecurity(const Arguments& arguments);
 int runStats(const Arguments& arguments);
 int runApps(const Arguments& arguments);
 int runUninstall(const Arguments& arguments);

@@ -18,6 +18,7 @@ struct Command {
 constexpr std::array commands = {
     Command{"modules", "modules [--json]", runModules},
     Command{"scan", "scan MODULE [--json]", runScan},
+    Command{"security", "security [--json] | security --ignore SIGNATURE", runSecurity},
     Command{"stats", "stats [--json] [--watch]", runStats},
     Command{"apps", "apps [--json]", runApps},
     Command{"uninstall", "uninstall NAME [--yes] [--json]", runUninstall},

@@ -8,6 +8,7 @@
 #include <plist/plist.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -311,9 +312,16 @@ QVariant parse(const QByteArray& data, const Limits& limits)
 
 QVariant readFile(const QString& path, const Limits& limits)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, and only a regular file: a FIFO or device planted where a property
+    // list is expected must not stall the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw FileError::fromErrno(errno, FileError::Access::Read, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw PropertyListError(QStringLiteral("“%1” is not a property list file.").arg(path));
+    }
     QByteArray data;
     char buffer[65536];
     for (;;) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
+
+#include <sys/stat.h>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -87,6 +90,9 @@ TEST(PropertyList, ReadFileReportsAMissingFileAsAFileError)
     } catch (const FileError& error) {
         EXPECT_EQ(error.code(), FileError::ReadNoSuchFile);
     }
+    // A FIFO where a file is expected is refused at once instead of blocking the reader.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path("fifo.plist")).constData(), 0600), 0);
+    EXPECT_THROW(plist::readFile(tree.path("fifo.plist")), plist::PropertyListError);
     tree.writeFile("ok.plist", plist::toBinary(QVariantMap{{"k", QStringLiteral("v")}}));
     EXPECT_EQ(plist::readFile(tree.path("ok.plist")).toMap().value("k").toString(), "v");
 }
