@@ -1,12 +1,11 @@
 #include "PhotoLibrary.h"
+#include "CliProcess.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -21,19 +20,14 @@ struct CliRun {
 
 CliRun cli(const QString& home, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    process.setProcessEnvironment(environment);
-    process.start(TOVLIN_CLI_PATH, arguments);
-    process.waitForFinished(60000);
+    const tovlin::test::CliOutput output = tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, arguments, 60000);
     CliRun run;
-    run.exitCode = process.exitCode();
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    run.exitCode = output.exitCode;
+    for (const QByteArray& line : output.standardOutput.split('\n')) {
         if (!line.isEmpty())
             run.lines << QJsonDocument::fromJson(line).object();
     }
-    run.error = QString::fromUtf8(process.readAllStandardError());
+    run.error = QString::fromUtf8(output.standardError);
     return run;
 }
 

@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 using tovlin::test::TempTree;
 
@@ -20,19 +19,14 @@ struct CliRun {
 
 CliRun runCli(const QString& home, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    process.setProcessEnvironment(environment);
-    process.start(TOVLIN_CLI_PATH, arguments);
-    process.waitForFinished(60000);
+    const tovlin::test::CliOutput output = tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, arguments, 60000);
     CliRun run;
-    run.exitCode = process.exitCode();
-    run.lines = process.readAllStandardOutput().split('\n');
+    run.exitCode = output.exitCode;
+    run.lines = output.standardOutput.split('\n');
     run.lines.removeAll(QByteArray());
     // Docker's items depend on the machine (a real Docker may be installed); leave them out.
     run.lines.removeIf([](const QByteArray& line) { return line.contains("docker://"); });
-    run.error = process.readAllStandardError();
+    run.error = output.standardError;
     return run;
 }
 

@@ -1,11 +1,10 @@
+#include "CliProcess.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 using tovlin::test::TempTree;
 
@@ -13,15 +12,11 @@ namespace {
 
 QList<QJsonObject> runSecurity(const QString& home, const QStringList& arguments, int* exitCode)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    process.setProcessEnvironment(environment);
-    process.start(TOVLIN_CLI_PATH, QStringList{"security"} + arguments);
-    process.waitForFinished(120000);
-    *exitCode = process.exitCode();
+    const tovlin::test::CliOutput output =
+        tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, QStringList{"security"} + arguments);
+    *exitCode = output.exitCode;
     QList<QJsonObject> objects;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : output.standardOutput.split('\n')) {
         if (!line.isEmpty())
             objects << QJsonDocument::fromJson(line).object();
     }
