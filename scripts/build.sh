@@ -3,8 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+launcher=()
+if command -v ccache >/dev/null; then
+  # Several checkouts of the same tree share one compiler cache.
+  export CCACHE_BASEDIR="$(dirname "$PWD")"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 fi
 cmake --build build -- -j"$(nproc)" | grep -v '^\[' || true
 test "${PIPESTATUS[0]}" -eq 0
