@@ -71,6 +71,25 @@ QString HelperService::callerHome() const
     return QFile::decodeName(found->pw_dir);
 }
 
+Resolution HelperService::resolve(const QString& path) const
+{
+    const qint64 given = std::min(kMaxResolutionSteps, std::max<qint64>(0, m_requestSteps));
+    qint64 budget = given;
+    Resolution resolution = resolvePath(path, budget);
+    m_requestSteps -= given - std::max<qint64>(0, budget);
+    return resolution;
+}
+
+std::optional<WireError> HelperService::resolutionError(const Resolution& resolution, const QString& path) const
+{
+    if (!resolution.overBudget)
+        return wire(HelperError::pathNotAllowed(path));
+    if (m_requestSteps <= 0)
+        return wire(HelperError::deletionFailed(
+            path, QStringLiteral("The request names too many links to resolve at once; send fewer items.")));
+    return deletionFailed(path, ELOOP, FileError::Access::Read);
+}
+
 Reply HelperService::handle(const Request& request) const
 {
     Reply reply;
@@ -104,8 +123,13 @@ Reply HelperService::deleteItems(const std::vector<WirePath>& paths) const
     std::optional<WireError> lastError;
     for (const WirePath& path : paths) {
         // The acceptance rule judges the resolved path...
-        const auto resolved = resolvePath(path.text);
-        const auto prefix = resolved ? m_settings.rules.allowedPrefixFor(*resolved) : std::nullopt;
+        const Resolution resolution = resolve(path.text);
+        if (!resolution.path) {
+            lastError = resolutionError(resolution, path.text);
+            continue;
+        }
+        const auto& resolved = resolution.path;
+        const auto prefix = m_settings.rules.allowedPrefixFor(*resolved);
         if (!prefix) {
             lastError = wire(HelperError::pathNotAllowed(path.text));
             continue;
@@ -250,8 +274,13 @@ Reply HelperService::getVersion() const
 Reply HelperService::unloadLaunchAgent(const WirePath& plistPath) const
 {
     Reply reply;
-    const auto resolved = resolvePath(plistPath.text);
-    if (!resolved || !m_settings.rules.allowedPrefixFor(*resolved)) {
+    const Resolution resolution = resolve(plistPath.text);
+    if (!resolution.path) {
+        reply.error = resolutionError(resolution, plistPath.text);
+        return reply;
+    }
+    const auto& resolved = resolution.path;
+    if (!m_settings.rules.allowedPrefixFor(*resolved)) {
         reply.error = wire(HelperError::pathNotAllowed(plistPath.text));
         return reply;
     }
@@ -283,8 +312,7 @@ Reply HelperService::unloadLaunchAgent(const WirePath& plistPath) const
 
 Reply HelperService::deletePrivilegedHelper(const WirePath& path) const
 {
-    if (!m_settings.rules.isAllowed(path.text))
-        return bytesReply(0, wire(HelperError::pathNotAllowed(path.text)));
+    // deleteItems judges the path by the same rules; it is the only check there is.
     return deleteItems({path});
 }
 

@@ -27,6 +27,10 @@ struct Caller {
     pid_t pid = 0;
 };
 
+// Path lookups one request may cost in all: a request of the largest size, of ordinary
+// paths, stays well below it; one built of link chains is stopped after about a second.
+inline constexpr qint64 kMaxRequestResolutionSteps = 256 * 1024;
+
 // The six operations. Every message gets exactly one reply; nothing is kept between
 // messages.
 class HelperService {
@@ -48,8 +52,17 @@ public:
     QString callerHome() const;
 
 private:
+    // The resolved form of one path of the current request, its steps drawn both from the
+    // path's own budget and from what is left of the request's.
+    Resolution resolve(const QString& path) const;
+    // The error for a path that could not be resolved (or nullopt when it was).
+    std::optional<WireError> resolutionError(const Resolution& resolution, const QString& path) const;
+
     const ServiceSettings& m_settings;
     Caller m_caller;
+    // Path lookups the rest of this request may still cost (one service object serves
+    // one request).
+    mutable qint64 m_requestSteps = kMaxRequestResolutionSteps;
 };
 
 }  // namespace tovlin::helper

@@ -29,45 +29,64 @@ QString joined(const QStringList& components)
 
 }  // namespace
 
-std::optional<QString> resolvePath(const QString& path)
+Resolution resolvePath(const QString& path, qint64& budget)
 {
+    Resolution result;
     if (!path.startsWith(QLatin1Char('/')))
-        return std::nullopt;
+        return result;
     QStringList pending = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QStringList done;
     int links = 0;
-    bool missing = false;  // once a component is missing, the rest cannot be links
+    // How many of the last components of done lie at or below the first one that does
+    // not exist. Those cannot be links; but a ".." that climbs out of them lands on
+    // folders that do exist again, and from there on every component is looked at.
+    int missing = 0;
     while (!pending.isEmpty()) {
+        if (--budget < 0) {
+            result.overBudget = true;
+            return result;
+        }
         const QString component = pending.takeFirst();
         if (component == QLatin1String("."))
             continue;
         if (component == QLatin1String("..")) {
             if (!done.isEmpty())
                 done.removeLast();
+            if (missing > 0)
+                --missing;
             continue;
         }
         done << component;
-        if (missing)
+        if (missing > 0) {
+            ++missing;
             continue;
+        }
         const QString current = joined(done);
         struct stat st {};
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
-            missing = true;
+            missing = 1;
             continue;
         }
         if (!S_ISLNK(st.st_mode))
             continue;
         if (++links > kMaxLinks)
-            return std::nullopt;
+            return result;
         const auto target = readLink(current);
         if (!target || target->isEmpty())
-            return std::nullopt;
+            return result;
         done.removeLast();
         if (target->startsWith(QLatin1Char('/')))
             done.clear();
         pending = target->split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
     }
-    return joined(done);
+    result.path = joined(done);
+    return result;
+}
+
+std::optional<QString> resolvePath(const QString& path)
+{
+    qint64 budget = kMaxResolutionSteps;
+    return resolvePath(path, budget).path;
 }
 
 PathRules PathRules::production()

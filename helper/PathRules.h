@@ -11,6 +11,21 @@ namespace tovlin::helper {
 // platform resolves a file URL: components that do not exist are kept as written (a
 // missing item still has a resolved path). Relative paths, and paths whose links loop,
 // have none.
+//
+// Each component looked at, including those a link brings in, costs one step of budget.
+// A path that needs more steps than the budget has left has no resolved path either, and
+// says so: links can make one short path cost the helper minutes of lookups.
+struct Resolution {
+    std::optional<QString> path;
+    bool overBudget = false;
+};
+Resolution resolvePath(const QString& path, qint64& budget);
+
+// Steps one path may cost. A path of the longest legal length through the kernel's 40
+// links of sensible targets stays far below it.
+inline constexpr qint64 kMaxResolutionSteps = 4096;
+
+// resolvePath with a budget of kMaxResolutionSteps.
 std::optional<QString> resolvePath(const QString& path);
 
 // The folders a privileged removal may reach into. Each prefix is a resolved absolute

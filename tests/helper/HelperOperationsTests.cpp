@@ -4,6 +4,7 @@
 #include "HelperService.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -142,6 +143,37 @@ TEST_F(HelperOperations, ResolvedFormDecides)
     EXPECT_TRUE(QFileInfo::exists(path("Applications")));
 }
 
+// Paths built of link chains cost a bounded amount of work each and per request, and
+// fail with an error that says why; the ordinary path next to them is still removed.
+TEST_F(HelperOperations, ResolutionWorkIsBoundedPerPathAndPerRequest)
+{
+    tree.makeDir(QStringLiteral("Applications/d"));
+    QByteArray target;
+    while (target.size() + 5 < 4000)
+        target += "d/../";
+    tree.symlink(QString::fromLatin1(target), QStringLiteral("Applications/s"));
+    QString expensive = path("Applications");
+    for (int i = 0; i < 25; ++i)
+        expensive += QStringLiteral("/s");
+    expensive += QStringLiteral("/d/x");
+    const QString plain = tree.writeFile(QStringLiteral("Applications/plain"), 7);
+
+    Reply reply = run(Operation::DeleteItems, {plain, expensive});
+    EXPECT_EQ(reply.bytes, 7);
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->code, kDeletionFailed);
+    EXPECT_TRUE(reply.error->description.contains(QStringLiteral("symbolic links"))) << qPrintable(reply.error->description);
+
+    QStringList many(200, expensive);
+    QElapsedTimer clock;
+    clock.start();
+    reply = run(Operation::DeleteItems, many);
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->code, kDeletionFailed);
+    EXPECT_TRUE(reply.error->description.contains(QStringLiteral("fewer items"))) << qPrintable(reply.error->description);
+}
+
 TEST_F(HelperOperations, DeletePrivilegedHelperRemovesOnePath)
 {
     const QString tool = tree.writeFile(QStringLiteral("Applications/Helper"), 321);
@@ -233,6 +265,15 @@ TEST_F(HelperOperations, UnloadRunsLaunchctlOnAllowedPlistsOnly)
     ASSERT_TRUE(reply.error.has_value());
     EXPECT_EQ(reply.error->code, kNotAllowed);
     EXPECT_FALSE(QFileInfo::exists(log));  // never run for a refused path
+
+    // ".." out of a missing folder onto a link to a folder outside every prefix: the link
+    // counts, so launchctl (which would follow it) is never handed the path.
+    tree.writeFile(QStringLiteral("canary/com.example.plist"), 10);
+    tree.symlink(path("canary"), QStringLiteral("Library/Caches/out"));
+    reply = run(Operation::UnloadLaunchAgent, {path("Library/Caches/Missing/../out/com.example.plist")});
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->code, kNotAllowed);
+    EXPECT_FALSE(QFileInfo::exists(log));
 
     // launchctl that cannot be started: the launch error itself comes back.
     QFile::remove(path("launchctl"));

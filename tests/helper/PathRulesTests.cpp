@@ -63,12 +63,49 @@ TEST(PathRules, LinksAreResolvedBeforeJudging)
         {root + QStringLiteral("/Applications/loop-a/x"), false},
         // a missing item still has a resolved path below its prefix
         {root + QStringLiteral("/Applications/Missing.app/Contents"), true},
+        // ".." out of a missing folder lands on existing ones again, whose links count
+        {root + QStringLiteral("/Applications/Missing/../out/file"), false},
+        {root + QStringLiteral("/Applications/Missing/Deeper/../../out/file"), false},
+        {root + QStringLiteral("/Applications/Missing/../relative-out/secret"), false},
+        {root + QStringLiteral("/Applications/Missing/./../out"), false},
+        {root + QStringLiteral("/Applications/Missing/../loop-a/x"), false},
+        {root + QStringLiteral("/Applications/Missing/../../System/secret"), false},
+        {root + QStringLiteral("/elsewhere/Missing/../into-caches/item"), true},
+        {root + QStringLiteral("/Applications/Missing/Deeper/../Other.app"), true},
     };
     for (const auto& [path, allowed] : cases)
         EXPECT_EQ(rules.isAllowed(path), allowed) << qPrintable(path);
 
     EXPECT_EQ(resolvePath(root + QStringLiteral("/elsewhere/into-caches/../x/./y")),
               root + QStringLiteral("/Library/Caches/x/y"));
+}
+
+// A short path that links make expensive is cut off after a bounded number of lookups,
+// and says it was the budget, not a loop or a rule.
+TEST(PathRules, ResolutionWorkIsBounded)
+{
+    TempTree tree;
+    tree.makeDir(QStringLiteral("Applications/d"));
+    QByteArray target;
+    while (target.size() + 5 < 4000)
+        target += "d/../";
+    tree.symlink(QString::fromLatin1(target), QStringLiteral("Applications/s"));
+    QString path = tree.path(QStringLiteral("Applications"));
+    for (int i = 0; i < 30; ++i)
+        path += QStringLiteral("/s");
+    path += QStringLiteral("/d");
+
+    qint64 budget = kMaxResolutionSteps;
+    const Resolution expensive = resolvePath(path, budget);
+    EXPECT_FALSE(expensive.path.has_value());
+    EXPECT_TRUE(expensive.overBudget);
+
+    // The same links, few enough, still resolve.
+    budget = kMaxResolutionSteps;
+    const Resolution cheap = resolvePath(tree.path(QStringLiteral("Applications/s/s/d")), budget);
+    EXPECT_EQ(cheap.path, tree.path(QStringLiteral("Applications/d")));
+    EXPECT_FALSE(cheap.overBudget);
+    EXPECT_GT(budget, 0);
 }
 
 TEST(PathRules, TrashRuleComparesResolvedPaths)
