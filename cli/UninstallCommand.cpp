@@ -55,7 +55,8 @@ int runUninstall(const Arguments& arguments)
         for (const RelatedFile& file : plan.relatedFiles) {
             printJsonLine({{QStringLiteral("category"), file.category},
                            {QStringLiteral("path"), file.path()},
-                           {QStringLiteral("size"), file.size}});
+                           {QStringLiteral("size"), file.size},
+                           {QStringLiteral("reason"), describeReason(file.reason)}});
         }
     } else {
         out() << formatByteCount(app->size).rightJustified(10) << "  " << QStringLiteral("Application").leftJustified(18)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace tovlin {
 
@@ -92,30 +93,55 @@ QString removingDigits(const QString& text)
 struct Candidate {
     QString path;
     QString category;
+    RelatedFileReason reason;
 };
 
 class CandidateList {
 public:
     // Adds folder + "/" + name when it stays strictly inside folder: whatever built name,
     // a candidate never names the folder itself, its parent or anything outside it.
-    void add(const QString& folder, const QString& name, const QString& category)
+    void add(const QString& folder, const QString& name, const QString& category, RelatedFileReason reason)
     {
         if (!isSafePathComponent(name))
             return;
         const QString path = joinPath(folder, name);
         if (path == folder || !isSameOrInside(path, folder))
             return;
-        m_items.push_back({path, category});
+        m_items.push_back({path, category, std::move(reason)});
     }
     // An entry of a listing of folder, already a direct child.
-    void addListed(const QString& path, const QString& category) { m_items.push_back({path, category}); }
+    void addListed(const QString& path, const QString& category, RelatedFileReason reason)
+    {
+        m_items.push_back({path, category, std::move(reason)});
+    }
     const std::vector<Candidate>& items() const { return m_items; }
 
 private:
     std::vector<Candidate> m_items;
 };
 
+using Rule = RelatedFileReason::Rule;
+
+RelatedFileReason because(Rule rule, QString place, QString subject = {})
+{
+    return {rule, std::move(place), std::move(subject)};
+}
+
 }  // namespace
+
+QString describeReason(const RelatedFileReason& reason)
+{
+    switch (reason.rule) {
+    case Rule::bundleIdentifier: return QStringLiteral("bundle identifier in %1").arg(reason.place);
+    case Rule::applicationName: return QStringLiteral("application name in %1").arg(reason.place);
+    case Rule::baseIdentifier: return QStringLiteral("base identifier %1 in %2").arg(reason.subject, reason.place);
+    case Rule::nameWithoutDigits: return QStringLiteral("application name without digits in %1").arg(reason.place);
+    case Rule::vendorFolder: return QStringLiteral("vendor folder in %1").arg(reason.place);
+    case Rule::groupContainer: return QStringLiteral("group container for %1").arg(reason.subject);
+    case Rule::containerMetadata: return QStringLiteral("container registered for %1").arg(reason.subject);
+    }
+    return {};
+}
 
 bool isSafePathComponent(const QString& text)
 {
@@ -198,67 +224,91 @@ QList<RelatedFile> findRelatedFiles(const AppInfo& app, const RelatedFileRoots& 
     const QString nameKey = removingDigits(N).trimmed().toLower();
 
     const QString library = joinPath(roots.home, QStringLiteral("Library"));
-    auto in = [&library](const char* relative) { return joinPath(library, QString::fromUtf8(relative)); };
-    auto inSystem = [&roots](const char* relative) { return joinPath(roots.systemLibrary, QString::fromUtf8(relative)); };
-    const QString preferences = in("Preferences");
-    const QString caches = in("Caches");
-    const QString appSupport = in("Application Support");
-    const QString groupContainers = in("Group Containers");
-    const QString containers = in("Containers");
-    const QString helperTools = inSystem("PrivilegedHelperTools");
-
+    const QString systemLibrary = QStringLiteral("/Library");
     CandidateList candidates;
-    candidates.add(preferences, B + QStringLiteral(".plist"), relatedcategory::preferences);
-    candidates.add(preferences, B + QStringLiteral(".LSSharedFileList.plist"), relatedcategory::preferences);
-    candidates.add(in("Preferences/ByHost"), B, relatedcategory::preferences);
-    candidates.add(caches, B, relatedcategory::caches);
-    candidates.add(appSupport, B, relatedcategory::appSupport);
-    candidates.add(appSupport, N, relatedcategory::appSupport);
-    candidates.add(in("Application Scripts"), B, relatedcategory::appScripts);
-    candidates.add(containers, B, relatedcategory::containers);
-    candidates.add(in("HTTPStorages"), B, relatedcategory::httpStorage);
-    candidates.add(in("Logs"), N, relatedcategory::logs);
-    candidates.add(in("Logs"), B, relatedcategory::logs);
-    candidates.add(in("Saved Application State"), B + QStringLiteral(".savedState"), relatedcategory::savedState);
-    candidates.add(in("LaunchAgents"), B + QStringLiteral(".plist"), relatedcategory::launchAgent);
-    candidates.add(in("WebKit"), B, relatedcategory::webKit);
-    candidates.add(inSystem("LaunchDaemons"), B + QStringLiteral(".plist"), relatedcategory::launchDaemon);
-    candidates.add(helperTools, B, relatedcategory::privilegedHelper);
-    candidates.add(helperTools, B + QStringLiteral(".helper"), relatedcategory::privilegedHelper);
+    // A place inside the user's Library, named the same way in the reason.
+    auto inHome = [&](const QString& place, const QString& name, const QString& category, Rule rule) {
+        candidates.add(joinPath(library, place), name, category, because(rule, place));
+    };
+    // A place inside the system's Library (relocatable for tests, shown as the system's).
+    auto inSystem = [&](const QString& place, const QString& name, const QString& category) {
+        candidates.add(joinPath(roots.systemLibrary, place), name, category,
+                       because(Rule::bundleIdentifier, joinPath(systemLibrary, place)));
+    };
+    const QString preferences = QStringLiteral("Preferences");
+    const QString caches = QStringLiteral("Caches");
+    const QString appSupport = QStringLiteral("Application Support");
+    const QString logs = QStringLiteral("Logs");
+    const QString helperTools = QStringLiteral("PrivilegedHelperTools");
+
+    inHome(preferences, B + QStringLiteral(".plist"), relatedcategory::preferences, Rule::bundleIdentifier);
+    inHome(preferences, B + QStringLiteral(".LSSharedFileList.plist"), relatedcategory::preferences, Rule::bundleIdentifier);
+    inHome(QStringLiteral("Preferences/ByHost"), B, relatedcategory::preferences, Rule::bundleIdentifier);
+    inHome(caches, B, relatedcategory::caches, Rule::bundleIdentifier);
+    inHome(appSupport, B, relatedcategory::appSupport, Rule::bundleIdentifier);
+    inHome(appSupport, N, relatedcategory::appSupport, Rule::applicationName);
+    inHome(QStringLiteral("Application Scripts"), B, relatedcategory::appScripts, Rule::bundleIdentifier);
+    inHome(QStringLiteral("Containers"), B, relatedcategory::containers, Rule::bundleIdentifier);
+    inHome(QStringLiteral("HTTPStorages"), B, relatedcategory::httpStorage, Rule::bundleIdentifier);
+    inHome(logs, N, relatedcategory::logs, Rule::applicationName);
+    inHome(logs, B, relatedcategory::logs, Rule::bundleIdentifier);
+    inHome(QStringLiteral("Saved Application State"), B + QStringLiteral(".savedState"), relatedcategory::savedState,
+           Rule::bundleIdentifier);
+    inHome(QStringLiteral("LaunchAgents"), B + QStringLiteral(".plist"), relatedcategory::launchAgent, Rule::bundleIdentifier);
+    inHome(QStringLiteral("WebKit"), B, relatedcategory::webKit, Rule::bundleIdentifier);
+    inSystem(QStringLiteral("LaunchDaemons"), B + QStringLiteral(".plist"), relatedcategory::launchDaemon);
+    inSystem(helperTools, B, relatedcategory::privilegedHelper);
+    inSystem(helperTools, B + QStringLiteral(".helper"), relatedcategory::privilegedHelper);
 
     if (baseID) {
-        candidates.add(preferences, *baseID + QStringLiteral(".plist"), relatedcategory::preferences);
-        candidates.add(appSupport, *baseID, relatedcategory::appSupport);
-        candidates.add(caches, *baseID, relatedcategory::caches);
+        for (const auto& [place, name, category] : {
+                 std::tuple{preferences, *baseID + QStringLiteral(".plist"), relatedcategory::preferences},
+                 std::tuple{appSupport, *baseID, relatedcategory::appSupport},
+                 std::tuple{caches, *baseID, relatedcategory::caches},
+             }) {
+            candidates.add(joinPath(library, place), name, category, because(Rule::baseIdentifier, place, *baseID));
+        }
     }
 
     const QString dotB = QLatin1Char('.') + B;
     const QString bDot = B + QLatin1Char('.');
-    for (const FileEntry& entry : directEntries(groupContainers)) {
+    for (const FileEntry& entry : directEntries(joinPath(library, QStringLiteral("Group Containers")))) {
         if (entry.name == B || entry.name.endsWith(dotB) || entry.name.startsWith(bDot))
-            candidates.addListed(entry.path, relatedcategory::groupContainers);
+            candidates.addListed(entry.path, relatedcategory::groupContainers, because(Rule::groupContainer, {}, B));
     }
 
     const QString lowerN = N.toLower();
     const QString lowerB = B.toLower();
-    for (const FileEntry& entry : directEntries(appSupport)) {
+    for (const FileEntry& entry : directEntries(joinPath(library, appSupport))) {
         const QString e = entry.name.toLower();
-        if (e == lowerN || e == lowerB || e == nameKey || (vendor && e == *vendor))
-            candidates.addListed(entry.path, relatedcategory::appSupport);
+        std::optional<Rule> rule;
+        if (e == lowerN)
+            rule = Rule::applicationName;
+        else if (e == lowerB)
+            rule = Rule::bundleIdentifier;
+        else if (e == nameKey)
+            rule = Rule::nameWithoutDigits;
+        else if (vendor && e == *vendor)
+            rule = Rule::vendorFolder;
+        if (rule)
+            candidates.addListed(entry.path, relatedcategory::appSupport, because(*rule, appSupport));
         // A folder reached through a link is not entered: what lies below it is not
         // inside Application Support, and removing it would reach wherever the link points.
+        const QString place = joinPath(appSupport, entry.name);
         for (const FileEntry& inner : directEntries(entry.path)) {
             const QString s = inner.name.toLower();
-            if (s == lowerB || s == lowerN)
-                candidates.addListed(inner.path, relatedcategory::appSupport);
+            if (s == lowerB)
+                candidates.addListed(inner.path, relatedcategory::appSupport, because(Rule::bundleIdentifier, place));
+            else if (s == lowerN)
+                candidates.addListed(inner.path, relatedcategory::appSupport, because(Rule::applicationName, place));
         }
     }
 
-    for (const FileEntry& entry : directEntries(containers)) {
+    for (const FileEntry& entry : directEntries(joinPath(library, QStringLiteral("Containers")))) {
         if (!isUuidString(entry.name))
             continue;
         if (containerIdentifier(entry.path) == B)
-            candidates.addListed(entry.path, relatedcategory::containers);
+            candidates.addListed(entry.path, relatedcategory::containers, because(Rule::containerMetadata, {}, B));
     }
 
     QList<RelatedFile> files;
@@ -274,6 +324,7 @@ QList<RelatedFile> findRelatedFiles(const AppInfo& app, const RelatedFileRoots& 
         file.url = QUrl::fromLocalFile(candidate.path);
         file.size = itemSize(candidate.path, stop);
         file.category = candidate.category;
+        file.reason = candidate.reason;
         files.push_back(std::move(file));
     }
     return files;

@@ -33,6 +33,30 @@ public:
     friend bool operator==(const AppInfo&, const AppInfo&) = default;
 };
 
+// Why a file was taken for a leftover: the rule of the search that matched it, so the
+// user can judge the match before removing it for good.
+struct RelatedFileReason {
+    enum class Rule {
+        bundleIdentifier,   // named after the bundle identifier, in place
+        applicationName,    // named after the application, in place
+        baseIdentifier,     // named after subject, the identifier without its helper ending
+        nameWithoutDigits,  // named after the application's name without its digits
+        vendorFolder,       // the folder of the identifier's vendor (subject)
+        groupContainer,     // a group container shared under the identifier (subject)
+        containerMetadata,  // a sandbox container whose metadata names the identifier (subject)
+    };
+    Rule rule = Rule::bundleIdentifier;
+    QString place;    // the folder searched: inside the user's Library ("Caches",
+                      // "Application Support/Example") or absolute ("/Library/LaunchDaemons")
+    QString subject;  // what matched, for the rules that name it
+
+    friend bool operator==(const RelatedFileReason&, const RelatedFileReason&) = default;
+};
+
+// The reason in plain English, as the command line prints it: "bundle identifier in
+// Caches", "vendor folder in Application Support", "group container for com.example.foo".
+QString describeReason(const RelatedFileReason& reason);
+
 // One file or folder left behind by an application.
 struct RelatedFile {
     Q_GADGET
@@ -46,6 +70,7 @@ public:
     QUrl url;
     qint64 size = 0;   // itemSize of the item
     QString category;  // one of the names in relatedcategory, shown unchanged
+    RelatedFileReason reason;
 
     QString path() const { return url.toLocalFile(); }
     friend bool operator==(const RelatedFile&, const RelatedFile&) = default;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -230,6 +232,54 @@ TEST(FindRelatedFiles, CollectsEveryRuleInOrderOnceEach)
             EXPECT_EQ(file.size, 0);  // a single file has nothing below it
         }
     }
+}
+
+TEST(FindRelatedFiles, EachFileSaysWhichRuleFoundIt)
+{
+    TempTree tree;
+    tree.writeFile(QStringLiteral("home/Library/Preferences/com.example.foo.plist"), 1);
+    tree.makeDir(QStringLiteral("home/Library/Logs/Foo 2"));
+    tree.makeDir(QStringLiteral("home/Library/Application Support/Foo 2"));
+    tree.makeDir(QStringLiteral("home/Library/Application Support/foo"));
+    tree.makeDir(QStringLiteral("home/Library/Application Support/Example/Foo 2"));
+    tree.makeDir(QStringLiteral("home/Library/Application Support/Other/COM.EXAMPLE.FOO"));
+    tree.makeDir(QStringLiteral("home/Library/Application Support/Com.Example.Foo"));
+    tree.makeDir(QStringLiteral("home/Library/Group Containers/ABCDE12345.com.example.foo"));
+    const QString uuid = QStringLiteral("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0");
+    tree.writeFile(QStringLiteral("home/Library/Containers/") + uuid + QStringLiteral("/.com.apple.containermanagerd.metadata.plist"),
+                   plist::toXml(QVariantMap{{QStringLiteral("MCMMetadataIdentifier"), QStringLiteral("com.example.foo")}}));
+    tree.writeFile(QStringLiteral("sys/LaunchDaemons/com.example.foo.plist"), 1);
+
+    std::map<QString, QString> reasons;  // relative path → reason
+    for (const RelatedFile& file : findRelatedFiles(appFor(QStringLiteral("Foo 2"), QStringLiteral("com.example.foo")),
+                                                    {tree.path(QStringLiteral("home")), tree.path(QStringLiteral("sys"))}))
+        reasons[file.path().mid(tree.root().size() + 1)] = describeReason(file.reason);
+
+    const std::map<QString, QString> expected = {
+        {"home/Library/Preferences/com.example.foo.plist", "bundle identifier in Preferences"},
+        {"home/Library/Logs/Foo 2", "application name in Logs"},
+        {"home/Library/Application Support/Foo 2", "application name in Application Support"},
+        {"home/Library/Application Support/foo", "application name without digits in Application Support"},
+        {"home/Library/Application Support/Example", "vendor folder in Application Support"},
+        {"home/Library/Application Support/Example/Foo 2", "application name in Application Support/Example"},
+        {"home/Library/Application Support/Other/COM.EXAMPLE.FOO", "bundle identifier in Application Support/Other"},
+        {"home/Library/Application Support/Com.Example.Foo", "bundle identifier in Application Support"},
+        {"home/Library/Group Containers/ABCDE12345.com.example.foo", "group container for com.example.foo"},
+        {"home/Library/Containers/" + uuid, "container registered for com.example.foo"},
+        // The system Library is named as the system's, wherever the search was pointed.
+        {"sys/LaunchDaemons/com.example.foo.plist", "bundle identifier in /Library/LaunchDaemons"},
+    };
+    EXPECT_EQ(reasons, expected);
+
+    tree.makeDir(QStringLiteral("home/Library/Caches/com.example.foo"));
+    const QList<RelatedFile> helperFiles =
+        findRelatedFiles(appFor(QStringLiteral("Foo Helper"), QStringLiteral("com.example.foo.helper")),
+                         {tree.path(QStringLiteral("home")), tree.path(QStringLiteral("sys"))});
+    const auto caches = std::find_if(helperFiles.begin(), helperFiles.end(), [](const RelatedFile& file) {
+        return file.path().endsWith(QLatin1String("Caches/com.example.foo"));
+    });
+    ASSERT_NE(caches, helperFiles.end());
+    EXPECT_EQ(describeReason(caches->reason), "base identifier com.example.foo in Caches");
 }
 
 TEST(FindRelatedFiles, HelperIdentifierAddsTheBaseIdentifierCandidates)

@@ -94,6 +94,7 @@ TEST(UninstallCommand, RemovesTheApplicationWithItsLeftoversOnlyWhenConfirmed)
     ASSERT_EQ(run.objects.size(), 4);
     EXPECT_EQ(run.objects[0].value("category").toString(), "Application");
     EXPECT_EQ(run.objects[1].value("category").toString(), "Preferences");
+    EXPECT_EQ(run.objects[1].value("reason").toString(), "bundle identifier in Preferences");
     EXPECT_EQ(run.objects[2].value("category").toString(), "Caches");
     EXPECT_EQ(run.objects[2].value("size").toInteger(), 300);
     const qint64 appSize = run.objects[0].value("size").toInteger();

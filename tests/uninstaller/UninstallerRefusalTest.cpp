@@ -88,9 +88,9 @@ TEST(UninstallerRefusal, AllFailuresAreListedInOneMessage)
     plan.id = QUuid::createUuid();
     plan.app = app;
     plan.relatedFiles = {
-        {QUuid::createUuid(), QUrl::fromLocalFile(aPlist), 0, relatedcategory::preferences},
-        {QUuid::createUuid(), QUrl::fromLocalFile(b), 0, relatedcategory::privilegedHelper},
-        {QUuid::createUuid(), QUrl::fromLocalFile(c), 0, relatedcategory::logs},
+        {QUuid::createUuid(), QUrl::fromLocalFile(aPlist), 0, relatedcategory::preferences, {}},
+        {QUuid::createUuid(), QUrl::fromLocalFile(b), 0, relatedcategory::privilegedHelper, {}},
+        {QUuid::createUuid(), QUrl::fromLocalFile(c), 0, relatedcategory::logs, {}},
     };
     f.helper.refusedPaths = {b};
     f.helper.reach = FakeHelper::Reach::Answers;
