@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -73,6 +74,12 @@ struct StatusProgress {
 public:
     qint64 done = 0;
     qint64 total = 0;
+
+    // The share handled as a whole percentage, rounded down; 0 while there is no total.
+    int percent() const { return total > 0 ? int(std::clamp<qint64>(done, 0, total) * 100 / total) : 0; }
+    // The share handled between 0 and 1, for a progress bar; 0 while there is no total.
+    double fraction() const { return total > 0 ? double(std::clamp<qint64>(done, 0, total)) / double(total) : 0.0; }
+
     friend bool operator==(const StatusProgress&, const StatusProgress&) = default;
 };
 
