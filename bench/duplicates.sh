@@ -15,6 +15,8 @@
 # Knobs: RUNS=10 WARMUP=2, PEERS="jdupes" (add rdfind fdupes rmlint to time them too),
 #        CLI=build/cli/tovlin-cli
 set -euo pipefail
+# The fixture homes are laid out the macos way (~/Library, ~/Movies).
+export TOVLIN_HOME_LAYOUT=macos
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 WORKDIR=${1:-/tmp/tovlin-bench}

@@ -10,6 +10,8 @@
 # the junk scan counts the visible regular files below each top-level entry (a top-level
 # file by its own size). The comparison is of the time to walk the same tree.
 set -euo pipefail
+# The fixture homes are laid out the macos way (~/Library, ~/Movies).
+export TOVLIN_HOME_LAYOUT=macos
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 WORKDIR=${1:-/tmp/tovlin-bench}

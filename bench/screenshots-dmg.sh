@@ -7,6 +7,8 @@
 #
 # Goal: each scan at most 1.2 x find.
 set -euo pipefail
+# The fixture homes are laid out the macos way (~/Library, ~/Movies).
+export TOVLIN_HOME_LAYOUT=macos
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 WORKDIR=${1:-/tmp/tovlin-bench-screenshots}

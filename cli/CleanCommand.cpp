@@ -75,7 +75,7 @@ int runClean(const Arguments& arguments)
         return ExitUsage;
     }
 
-    CleanupStores stores = makeCleanupStores({homeDirectory(), SystemPaths::production()});
+    CleanupStores stores = makeCleanupStores({homeLocations(), SystemPaths::production()});
     ScanStore& store = *stores.scanStore;
     bool available = false;
     for (const auto& module : store.modules())

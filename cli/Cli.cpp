@@ -1,5 +1,8 @@
 #include "Cli.h"
 
+#include "FileSystem.h"
+#include "SystemPaths.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,6 +21,18 @@ Arguments parseArguments(const QStringList& words)
             arguments.positional << word;
     }
     return arguments;
+}
+
+namespace {
+HomeLayout chosenLayout = defaultHomeLayout;
+}  // namespace
+
+void setHomeLayout(HomeLayout layout) { chosenLayout = layout; }
+
+HomeLocations homeLocations()
+{
+    return HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(),
+                                    QProcessEnvironment::systemEnvironment());
 }
 
 QTextStream& out()

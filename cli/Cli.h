@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HomeLocations.h"
+
 #include <QString>
 #include <QStringList>
 #include <QJsonObject>
@@ -22,6 +24,11 @@ struct Arguments {
     bool has(const QString& flag) const { return flags.contains(flag); }
 };
 Arguments parseArguments(const QStringList& words);
+
+// The places of the user's home folder in the layout chosen for this run (main sets the
+// layout before any command runs).
+void setHomeLayout(HomeLayout layout);
+HomeLocations homeLocations();
 
 QTextStream& out();
 QTextStream& err();

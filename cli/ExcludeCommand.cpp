@@ -25,7 +25,7 @@ int runExclude(const Arguments& arguments)
     }
 
     // The same store the application builds, over the same file.
-    DefaultsDatabase defaults(DefaultsDatabase::standardPath(homeDirectory()));
+    DefaultsDatabase defaults(homeLocations().settingsFile);
     AppSettings settings(defaults);
 
     if (list) {

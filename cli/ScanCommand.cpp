@@ -44,7 +44,7 @@ int runScan(const Arguments& arguments)
         err() << "tovlin-cli: appUninstaller is not scanned; use 'tovlin-cli apps'\n";
         return ExitUsage;
     }
-    auto modules = makeCleanupModules({homeDirectory(), SystemPaths::production()});
+    auto modules = makeCleanupModules({homeLocations(), SystemPaths::production()});
     CleanupModule* module = nullptr;
     for (auto& candidate : modules) {
         if (candidate->id() == *id)

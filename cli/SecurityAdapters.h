@@ -17,10 +17,10 @@ private:
     AppSettings& m_settings;
 };
 
-// The user's Trash in the home folder.
+// The user's Trash.
 class UserTrash final : public ThreatTrash {
 public:
-    explicit UserTrash(const QString& home) : m_trash(home) {}
+    explicit UserTrash(const TrashPlaces& places) : m_trash(places) {}
     void moveToTrash(const QString& path) const override { m_trash.trashItem(path); }
 
 private:

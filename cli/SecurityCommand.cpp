@@ -65,8 +65,8 @@ int runSecurity(const Arguments& arguments)
         return ExitUsage;
     }
 
-    const QString home = homeDirectory();
-    DefaultsDatabase defaults(DefaultsDatabase::standardPath(home));
+    const HomeLocations places = homeLocations();
+    DefaultsDatabase defaults(places.settingsFile);
     AppSettings settings(defaults);
     AppSettingsIgnoreList ignoreList(settings);
 
@@ -84,8 +84,8 @@ int runSecurity(const Arguments& arguments)
         return ExitOk;
     }
 
-    SecurityStore store(makeMalwareScanner(home, SystemPaths::production()), ignoreList,
-                        std::make_shared<UserTrash>(home));
+    SecurityStore store(makeMalwareScanner(places, SystemPaths::production()), ignoreList,
+                        std::make_shared<UserTrash>(places.trash));
     QEventLoop loop;
     InterruptWatcher interrupts;
     bool interrupted = false;

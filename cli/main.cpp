@@ -2,6 +2,9 @@
 #include "Commands.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
+
+#include <optional>
 
 #include <array>
 
@@ -29,7 +32,7 @@ constexpr std::array commands = {
 
 int usage()
 {
-    err() << "usage: tovlin-cli COMMAND ...\n";
+    err() << "usage: tovlin-cli [--home-layout linux|macos] COMMAND ...\n";
     for (const Command& command : commands)
         err() << "  tovlin-cli " << command.usage << '\n';
     return ExitUsage;
@@ -45,6 +48,34 @@ int main(int argc, char** argv)
 
     QStringList words = QCoreApplication::arguments();
     words.removeFirst();
+
+    // The home layout may be given anywhere on the line, for every command; it wins over
+    // the environment variable, which is then not looked at.
+    std::optional<QString> layoutOption;
+    for (qsizetype i = 0; i < words.size();) {
+        const QString& word = words[i];
+        const QString inlinePrefix = QStringLiteral("--home-layout=");
+        if (word == QLatin1String("--home-layout")) {
+            if (i + 1 >= words.size()) {
+                err() << "tovlin-cli: --home-layout needs a value (linux or macos)\n";
+                return ExitUsage;
+            }
+            layoutOption = words[i + 1];
+            words.remove(i, 2);
+        } else if (word.startsWith(inlinePrefix)) {
+            layoutOption = word.mid(inlinePrefix.size());
+            words.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    try {
+        setHomeLayout(tovlin::chooseHomeLayout(layoutOption, QProcessEnvironment::systemEnvironment()));
+    } catch (const tovlin::HomeLayoutError& error) {
+        err() << "tovlin-cli: " << error.localizedDescription() << '\n';
+        return ExitUsage;
+    }
+
     if (words.isEmpty())
         return usage();
     const QString name = words.takeFirst();

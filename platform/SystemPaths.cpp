@@ -21,6 +21,14 @@ SystemPaths SystemPaths::production()
         joinPath(homeDirectory(), QStringLiteral("Applications")),
     };
     paths.systemLibrary = QStringLiteral("/Library");
+    paths.xdgAutostartFolder = QStringLiteral("/etc/xdg/autostart");
+    paths.systemdUserUnitFolder = QStringLiteral("/etc/systemd/user");
+    paths.systemdSystemUnitFolder = QStringLiteral("/etc/systemd/system");
+    paths.programSearchFolders = {
+        QStringLiteral("/usr/local/sbin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/sbin"),
+        QStringLiteral("/usr/bin"),        QStringLiteral("/sbin"),          QStringLiteral("/bin"),
+        QStringLiteral("/usr/games"),      QStringLiteral("/usr/local/games"), QStringLiteral("/snap/bin"),
+    };
     paths.procStat = QStringLiteral("/proc/stat");
     paths.procMeminfo = QStringLiteral("/proc/meminfo");
     paths.drmClassDir = QStringLiteral("/sys/class/drm");

@@ -17,6 +17,14 @@ struct SystemPaths {
     // The system-wide Library folder. Items below it belong to root and are removed
     // through the privileged helper.
     QString systemLibrary;
+    // The desktop's system-wide autostart entries and the systemd unit folders an
+    // administrator fills: user units started at every login, and system services.
+    QString xdgAutostartFolder;
+    QString systemdUserUnitFolder;
+    QString systemdSystemUnitFolder;
+    // Where a command given by name alone (an autostart entry's "Exec=nm-applet") is
+    // looked for, in order.
+    QStringList programSearchFolders;
 
     // Kernel interfaces the system monitor samples.
     QString procStat;         // per-core tick counters

@@ -15,7 +15,7 @@ namespace {
 constexpr int maxAttempts = 10000;
 }  // namespace
 
-Trash::Trash(QString home) : m_folder(joinPath(home, QStringLiteral(".Trash"))) {}
+Trash::Trash(const TrashPlaces& places) : m_folder(places.filesFolder) {}
 
 QString Trash::candidateName(const QString& name, int attempt)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "HomeLocations.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ namespace tovlin {
 // refused and stays where it is.
 class Trash {
 public:
-    explicit Trash(QString home);
+    explicit Trash(const TrashPlaces& places);
 
     const QString& folder() const { return m_folder; }
 

@@ -8,7 +8,6 @@
 #include "MailCleaner.h"
 #include "PhotoLibraryCleaner.h"
 #include "PhotoLibraryFactory.h"
-#include "PosixPath.h"
 #include "ScreenshotCleaner.h"
 #include "TrashEmptier.h"
 
@@ -16,24 +15,18 @@ namespace tovlin {
 
 std::vector<std::unique_ptr<CleanupModule>> makeCleanupModules(const ModuleEnvironment& environment)
 {
-    const QString& home = environment.home;
-    const QString library = joinPath(home, QStringLiteral("Library"));
-    QStringList duplicateFolders;
-    for (const char* folder : {"Documents", "Downloads", "Desktop", "Movies", "Music", "Pictures"})
-        duplicateFolders << joinPath(home, QString::fromLatin1(folder));
-
+    const HomeLocations& places = environment.places;
     std::vector<std::unique_ptr<CleanupModule>> modules;
-    modules.push_back(std::make_unique<JunkScanner>(home));
-    modules.push_back(std::make_unique<DMGCleaner>(joinPath(home, QStringLiteral("Downloads"))));
-    modules.push_back(std::make_unique<TrashEmptier>(joinPath(home, QStringLiteral(".Trash"))));
-    modules.push_back(std::make_unique<MailCleaner>(joinPath(library, QStringLiteral("Mail"))));
-    modules.push_back(std::make_unique<DuplicateFinder>(duplicateFolders, DuplicateFinder::defaultMinimumFileSize));
-    modules.push_back(std::make_unique<PhotoLibraryCleaner>(makePhotoLibrary(home),
+    modules.push_back(std::make_unique<JunkScanner>(places));
+    modules.push_back(std::make_unique<DMGCleaner>(places.downloads, places.diskImageExtensions));
+    modules.push_back(std::make_unique<TrashEmptier>(places.trash));
+    modules.push_back(std::make_unique<MailCleaner>(places.mailFolder));
+    modules.push_back(std::make_unique<DuplicateFinder>(places.duplicateFolders, DuplicateFinder::defaultMinimumFileSize));
+    modules.push_back(std::make_unique<PhotoLibraryCleaner>(makePhotoLibrary(places.home),
                                                             PhotoLibraryCleaner::defaultLargeVideoThreshold));
-    modules.push_back(std::make_unique<DevCacheCleaner>(environment.home, environment.system.dockerCandidates));
-    modules.push_back(std::make_unique<ScreenshotCleaner>(ScreenshotCleaner::defaultSearchPaths(home)));
-    modules.push_back(std::make_unique<BrowserCacheCleaner>(joinPath(library, QStringLiteral("Caches")),
-                                                            joinPath(library, QStringLiteral("Application Support"))));
+    modules.push_back(std::make_unique<DevCacheCleaner>(places, environment.system.dockerCandidates));
+    modules.push_back(std::make_unique<ScreenshotCleaner>(places.screenshotFolders, places.screenshotPrefixes));
+    modules.push_back(std::make_unique<BrowserCacheCleaner>(places.browserCaches));
     return modules;
 }
 

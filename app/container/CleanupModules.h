@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanupModule.h"
+#include "HomeLocations.h"
 #include "SystemPaths.h"
 
 #include <QString>
@@ -10,9 +11,10 @@
 
 namespace tovlin {
 
-// What the modules are built from: the user's home folder and the fixed system paths.
+// What the modules are built from: the places of the user's home folder (in the layout
+// in force) and the fixed system paths.
 struct ModuleEnvironment {
-    QString home;
+    HomeLocations places;
     SystemPaths system;
 };
 

@@ -8,10 +8,11 @@ namespace tovlin {
 CleanupStores makeCleanupStores(const ModuleEnvironment& environment)
 {
     CleanupStores stores;
-    stores.defaults = std::make_unique<DefaultsDatabase>(DefaultsDatabase::standardPath(environment.home));
+    stores.defaults = std::make_unique<DefaultsDatabase>(environment.places.settingsFile);
     stores.settings = std::make_unique<AppSettings>(*stores.defaults);
     stores.scanStore = std::make_unique<ScanStore>(makeCleanupModules(environment), *stores.settings,
-                                                   Trash(environment.home), makePhotoLibrary(environment.home));
+                                                   Trash(environment.places.trash),
+                                                   makePhotoLibrary(environment.places.home));
     return stores;
 }
 

@@ -9,8 +9,9 @@
 
 namespace tovlin {
 
-// The settings and the scan store as the application builds them: the defaults file in
-// the user's Preferences folder, the modules in their fixed order, the user's Trash.
+// The settings and the scan store as the application builds them: the settings file,
+// the modules in their fixed order and the user's Trash, all where the home locations
+// put them.
 // Members are destroyed in reverse order, so the store goes before what it uses.
 struct CleanupStores {
     std::unique_ptr<DefaultsDatabase> defaults;

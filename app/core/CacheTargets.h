@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HomeLocations.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -8,19 +10,10 @@
 
 namespace tovlin {
 
-// One developer-tool cache: the folders where it may live, in preference order.
-struct CacheTarget {
-    QString displayName;
-    QStringList paths;  // absolute
-};
-
-// The ninety developer-cache targets for a home folder, in their fixed order.
-// Path components are case-sensitive.
-QList<CacheTarget> cacheTargets(const QString& home);
-
-// Every path of every target, flattened: the folders that belong to the developer-cache
-// module whether they exist or not.
-QSet<QString> cacheTargetPaths(const QString& home);
+// Every path of every developer-cache target (the table is part of the home
+// locations), flattened: the folders that belong to the developer-cache module whether
+// they exist or not.
+QSet<QString> cacheTargetPaths(const QList<CacheTarget>& targets);
 
 // Matches folder names that name a developer tool: one of the tool words at the start
 // of the name or right after ".", "-" or "_", case-insensitively. Built once, shared by

@@ -3,35 +3,10 @@
 #include "CacheTargets.h"
 #include "FileSystem.h"
 #include "ItemSize.h"
-#include "PosixPath.h"
-
-#include <QSet>
 
 namespace tovlin {
 
 namespace {
-
-// Browser caches (the browser-cache module's) and the media apps' caches, which hold the
-// user's own downloads and must never be offered as junk.
-const QSet<QString>& ownedNames()
-{
-    static const QSet<QString> names = {
-        QStringLiteral("Google"),
-        QStringLiteral("Microsoft Edge"),
-        QStringLiteral("BraveSoftware"),
-        QStringLiteral("com.operasoftware.Opera"),
-        QStringLiteral("com.apple.Safari"),
-        QStringLiteral("Company"),
-        QStringLiteral("Vivaldi"),
-        QStringLiteral("Firefox"),
-        QStringLiteral("com.apple.Music"),
-        QStringLiteral("com.apple.iTunes"),
-        QStringLiteral("com.apple.itunescloudd"),
-        QStringLiteral("com.apple.AMPLibraryAgent"),
-        QStringLiteral("com.apple.AppleMediaServices"),
-    };
-    return names;
-}
 
 void checkStop(const std::stop_token& stop)
 {
@@ -41,35 +16,30 @@ void checkStop(const std::stop_token& stop)
 
 }  // namespace
 
-JunkScanner::JunkScanner(QString homePath) : m_home(std::move(homePath)) {}
-
-bool JunkScanner::isOwnedElsewhere(const QString& name)
+JunkScanner::Places JunkScanner::placesFor(const HomeLocations& locations)
 {
-    return ownedNames().contains(name);
+    return {locations.junkRoots, locations.junkOwnedNames, cacheTargetPaths(locations.devCacheTargets)};
 }
 
 ItemStream<CleanupItem> JunkScanner::scan()
 {
-    return ItemStream<CleanupItem>::run([home = m_home](StreamSink<CleanupItem>& sink) {
-        findJunk(home, [&sink](CleanupItem item) { sink.yield(std::move(item)); }, sink.stopToken());
+    return ItemStream<CleanupItem>::run([places = m_places](StreamSink<CleanupItem>& sink) {
+        findJunk(places, [&sink](CleanupItem item) { sink.yield(std::move(item)); }, sink.stopToken());
     });
 }
 
-void JunkScanner::findJunk(const QString& homePath, const std::function<void(CleanupItem)>& yield,
+void JunkScanner::findJunk(const Places& places, const std::function<void(CleanupItem)>& yield,
                            std::stop_token stop)
 {
-    const QSet<QString> devCachePaths = cacheTargetPaths(homePath);
-    const QString library = joinPath(homePath, QStringLiteral("Library"));
-    for (const QString& root : {QStringLiteral("Caches"), QStringLiteral("Logs")}) {
+    for (const QString& dir : places.roots) {
         checkStop(stop);
-        const QString dir = joinPath(library, root);
         if (!existsFollowingLinks(dir))
             continue;
         // An unreadable root lists as nothing; hidden entries are offered like any other.
         const ListResult listing = listDirectory(dir);
         for (const FileEntry& entry : listing.entries) {
             checkStop(stop);
-            if (isOwnedElsewhere(entry.name) || devCachePaths.contains(entry.path)
+            if (places.ownedNames.contains(entry.name) || places.devCachePaths.contains(entry.path)
                 || matchesDevToolName(entry.name))
                 continue;
             if (!entry.hasAttributes)

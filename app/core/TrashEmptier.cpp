@@ -8,7 +8,7 @@ QString TrashAccessError::localizedDescription() const
                           "Open System Settings \u2192 Privacy & Security \u2192 Full Disk Access and enable Tovlin.");
 }
 
-TrashEmptier::TrashEmptier(QString trashPath) : m_trash(std::move(trashPath)) {}
+TrashEmptier::TrashEmptier(TrashPlaces trash) : m_trash(std::move(trash)) {}
 
 ItemStream<CleanupItem> TrashEmptier::scan()
 {
@@ -17,13 +17,15 @@ ItemStream<CleanupItem> TrashEmptier::scan()
     });
 }
 
-void TrashEmptier::listTrash(const QString& trashPath, const std::function<void(CleanupItem)>& yield,
+void TrashEmptier::listTrash(const TrashPlaces& trash, const std::function<void(CleanupItem)>& yield,
                              std::stop_token stop)
 {
     if (stop.stop_requested())
         throw CancellationError();
-    ListResult listing = listDirectory(trashPath);
+    ListResult listing = listDirectory(trash.filesFolder);
     if (listing.error) {
+        if (trash.missingMeansEmpty && listing.error->code() == FileError::ReadNoSuchFile)
+            return;
         if (listing.error->code() == FileError::ReadNoPermission)
             throw TrashAccessError();
         throw *listing.error;

@@ -3,6 +3,7 @@
 #include "CleanupModule.h"
 #include "Error.h"
 #include "FileSystem.h"
+#include "HomeLocations.h"
 
 #include <QString>
 
@@ -22,15 +23,16 @@ public:
 // bytes it holds (hidden files included), so the Trash can be emptied selectively.
 class TrashEmptier final : public CleanupModule {
 public:
-    explicit TrashEmptier(QString trashPath);
+    explicit TrashEmptier(TrashPlaces trash);
 
     ModuleID id() const override { return ModuleID::trash; }
     ItemStream<CleanupItem> scan() override;
 
     // The walk itself, on the calling thread. Throws TrashAccessError when the listing is
     // refused for lack of permission, the listing's FileError for any other listing
-    // failure, CancellationError at the first check after stop.
-    static void listTrash(const QString& trashPath, const std::function<void(CleanupItem)>& yield,
+    // failure (a missing Trash is empty instead where the places say so),
+    // CancellationError at the first check after stop.
+    static void listTrash(const TrashPlaces& trash, const std::function<void(CleanupItem)>& yield,
                           std::stop_token stop = {});
 
     // Bytes an entry of the Trash holds: a file's own size; for a folder, every
@@ -38,7 +40,7 @@ public:
     static qint64 trashEntrySize(const FileEntry& entry, std::stop_token stop = {});
 
 private:
-    QString m_trash;
+    TrashPlaces m_trash;
 };
 
 }  // namespace tovlin

@@ -4,10 +4,10 @@
 
 namespace tovlin {
 
-std::shared_ptr<MalwareScanner> makeMalwareScanner(const QString& home, const SystemPaths& paths)
+std::shared_ptr<MalwareScanner> makeMalwareScanner(const HomeLocations& places, const SystemPaths& paths)
 {
     return std::make_shared<MalwareScanner>(
-        SecurityEnvironment{home, paths, std::make_shared<AppendedSignatureValidator>()});
+        SecurityEnvironment::forHome(places, paths, std::make_shared<AppendedSignatureValidator>()));
 }
 
 }  // namespace tovlin

@@ -26,6 +26,7 @@ CliRun runCli(const QString& home, const QStringList& arguments)
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home);
+    environment.insert("TOVLIN_HOME_LAYOUT", "macos");
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(TOVLIN_CLI_PATH, arguments);

@@ -1,4 +1,5 @@
 #include "CacheTargets.h"
+#include "HomeLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,15 @@ using namespace tovlin;
 
 TEST(CacheTargets, NinetyRowsWithCaseSensitivePaths)
 {
-    const auto targets = cacheTargets("/home/u");
+    const auto targets = test::macosPlaces("/home/u").devCacheTargets;
     ASSERT_EQ(targets.size(), 90);
     EXPECT_EQ(targets[0].displayName, "Xcode DerivedData");
     EXPECT_EQ(targets[7].paths, QStringList({"/home/u/Library/Caches/org.swift.swiftpm", "/home/u/.swiftpm/cache"}));
     EXPECT_EQ(targets[16].paths.first(), "/home/u/Library/Caches/Yarn/v6");
     EXPECT_EQ(targets[80].paths.size(), 4);
     EXPECT_EQ(targets[89].displayName, "Mozilla cache");
-    EXPECT_TRUE(cacheTargetPaths("/home/u").contains("/home/u/Library/Caches/Coursier"));
-    EXPECT_TRUE(cacheTargetPaths("/home/u").contains("/home/u/.cache/coursier"));
+    EXPECT_TRUE(cacheTargetPaths(targets).contains("/home/u/Library/Caches/Coursier"));
+    EXPECT_TRUE(cacheTargetPaths(targets).contains("/home/u/.cache/coursier"));
 }
 
 TEST(DevToolNamePattern, WordAtTheStartOrAfterASeparator)

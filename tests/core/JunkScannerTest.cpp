@@ -1,5 +1,6 @@
 #include "JunkScanner.h"
 
+#include "HomeLayouts.h"
 #include "StreamCollector.h"
 #include "TempTree.h"
 
@@ -48,7 +49,7 @@ TEST(JunkScanner, OffersUnownedCacheAndLogEntriesWithTheirSizes)
     home.writeFile(QStringLiteral("Library/Logs/app.log"), 10);
     home.writeFile(QStringLiteral("Library/Logs/DiagnosticReports/crash.ips"), 42);
 
-    JunkScanner scanner(home.root());
+    JunkScanner scanner(test::macosPlaces(home.root()));
     auto result = test::collect(scanner.scan());
 
     ASSERT_TRUE(result.ended);
@@ -77,7 +78,7 @@ TEST(JunkScanner, CacheEntriesComeBeforeLogEntries)
     home.writeFile(QStringLiteral("Library/Caches/x/data"), 1);
     home.writeFile(QStringLiteral("Library/Caches/y/data"), 1);
 
-    JunkScanner scanner(home.root());
+    JunkScanner scanner(test::macosPlaces(home.root()));
     auto result = test::collect(scanner.scan());
 
     ASSERT_EQ(result.items.size(), 4u);
@@ -93,11 +94,11 @@ TEST(JunkScanner, MissingFoldersFinishNormally)
     withoutLogs.writeFile(QStringLiteral("Library/Caches/app/data"), 4);
     TempTree withoutLibrary;
 
-    auto onlyCaches = test::collect(JunkScanner(withoutLogs.root()).scan());
+    auto onlyCaches = test::collect(JunkScanner(test::macosPlaces(withoutLogs.root())).scan());
     EXPECT_TRUE(onlyCaches.end.finished());
     EXPECT_EQ(sizesByName(onlyCaches.items), (std::map<QString, qint64>{{QStringLiteral("app"), 4}}));
 
-    auto nothing = test::collect(JunkScanner(withoutLibrary.root()).scan());
+    auto nothing = test::collect(JunkScanner(test::macosPlaces(withoutLibrary.root())).scan());
     EXPECT_TRUE(nothing.end.finished());
     EXPECT_TRUE(nothing.items.empty());
 }
@@ -111,7 +112,7 @@ TEST(JunkScanner, StopDuringTheWalkEndsWithCancellation)
     std::stop_source stop;
     int yielded = 0;
     EXPECT_THROW(JunkScanner::findJunk(
-                     home.root(),
+                     JunkScanner::placesFor(test::macosPlaces(home.root())),
                      [&](CleanupItem) {
                          ++yielded;
                          stop.request_stop();

@@ -4,6 +4,7 @@
 #include "DockerPruning.h"
 #include "PhotoLibraryPort.h"
 #include "ScanStore.h"
+#include "HomeLayouts.h"
 #include "TempTree.h"
 #include "Trash.h"
 
@@ -166,7 +167,7 @@ protected:
     {
         std::vector<std::unique_ptr<CleanupModule>> list;
         (list.push_back(std::unique_ptr<CleanupModule>(modules)), ...);
-        store = std::make_unique<ScanStore>(std::move(list), settings, Trash(home), std::move(photos));
+        store = std::make_unique<ScanStore>(std::move(list), settings, Trash(test::macosPlaces(home).trash), std::move(photos));
     }
 
     bool waitForState(ScanState::Kind kind, int timeoutMs = 10000)

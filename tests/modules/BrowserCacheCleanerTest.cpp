@@ -1,5 +1,6 @@
 #include "BrowserCacheCleaner.h"
 
+#include "HomeLayouts.h"
 #include "ScanResults.h"
 #include "TempTree.h"
 
@@ -14,7 +15,10 @@ struct Home {
     TempTree tree;
     QString caches() const { return tree.path("Library/Caches"); }
     QString appSupport() const { return tree.path("Library/Application Support"); }
-    Collected<CleanupItem> scan() const { return collect(BrowserCacheCleaner(caches(), appSupport()).scan()); }
+    Collected<CleanupItem> scan() const
+    {
+        return collect(BrowserCacheCleaner(macosPlaces(tree.root()).browserCaches).scan());
+    }
 };
 
 const QString dash = QStringLiteral(" \u2013 ");

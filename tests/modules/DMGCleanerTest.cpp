@@ -23,7 +23,7 @@ TEST(DMGCleaner, OffersDiskImagesAtAnyDepthIncludingInsideBundles)
     tree.writeFile("Downloads/dmg", 10);
     tree.writeFile("Downloads/Folder.dmg/content.txt", 10);
 
-    auto result = collect(DMGCleaner(tree.path("Downloads")).scan());
+    auto result = collect(DMGCleaner(tree.path("Downloads"), {QStringLiteral("dmg")}).scan());
     ASSERT_TRUE(result.end.finished());
     EXPECT_EQ(sorted(relativePaths(result.items, tree.path("Downloads"))),
               sorted({"Installer.DMG", "old/deeper/tool.dmg", "Thing.app/Contents/Resources/inner.dmg"}));
@@ -37,7 +37,7 @@ TEST(DMGCleaner, OffersDiskImagesAtAnyDepthIncludingInsideBundles)
 TEST(DMGCleaner, MissingDownloadsFinishesEmpty)
 {
     TempTree tree;
-    auto result = collect(DMGCleaner(tree.path("Downloads")).scan());
+    auto result = collect(DMGCleaner(tree.path("Downloads"), {QStringLiteral("dmg")}).scan());
     EXPECT_TRUE(result.end.finished());
     EXPECT_TRUE(result.items.empty());
 }
@@ -47,7 +47,7 @@ TEST(DMGCleaner, CancellationEndsTheStreamCancelled)
     TempTree tree;
     for (int i = 0; i < 200; ++i)
         tree.writeFile(QStringLiteral("Downloads/d%1/i%1.dmg").arg(i), 1);
-    auto stream = DMGCleaner(tree.path("Downloads")).scan();
+    auto stream = DMGCleaner(tree.path("Downloads"), {QStringLiteral("dmg")}).scan();
     stream.cancel();
     EXPECT_TRUE(collect(stream).end.cancelled());
 }

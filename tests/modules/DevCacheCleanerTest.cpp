@@ -1,5 +1,6 @@
 #include "DevCacheCleaner.h"
 #include "DockerTool.h"
+#include "HomeLayouts.h"
 #include "StreamCollector.h"
 #include "TempTree.h"
 
@@ -69,7 +70,7 @@ TEST(MeasureTarget, TheFirstExistingFolderDecides)
     for (const Case& c : cases) {
         TempTree home;
         c.build(home);
-        const CacheTarget swiftPM = cacheTargets(home.root())[7];
+        const CacheTarget swiftPM = test::macosPlaces(home.root()).devCacheTargets[7];
         const auto item = DevCacheCleaner::measureTarget(swiftPM);
         if (!c.expectedPath) {
             EXPECT_FALSE(item) << c.what;
@@ -107,7 +108,9 @@ TEST(DiscoverToolCaches, OffersToolNamedFoldersThatAreNotTablePaths)
     home.writeFile("Library/Caches/node.log", 10);
     home.makeDir("Library/Caches/node-empty");
     home.writeFile("Library/Logs/gradle-daemon/x", 4);
-    const auto items = DevCacheCleaner::discoverToolCaches(home.root(), cacheTargetPaths(home.root()));
+    const HomeLocations places = test::macosPlaces(home.root());
+    const auto items = DevCacheCleaner::discoverToolCaches(places.devToolCacheRoots,
+                                                           cacheTargetPaths(places.devCacheTargets), places.junkOwnedNames);
     QStringList names;
     for (const CleanupItem& item : items)
         names << item.displayName;
@@ -180,13 +183,13 @@ TEST(PruneDocker, RunsTheMatchingPruneAndReturnsWhatDockerReclaimed)
     for (const Case& c : cases) {
         TempTree tree;
         const QString docker = makeFakeDocker(tree, "", c.pruneOutput);
-        DevCacheCleaner cleaner(tree.path("home"), {docker});
+        DevCacheCleaner cleaner(test::macosPlaces(tree.path("home")), {docker});
         const CleanupItem item{QUuid::createUuid(), QUrl(QString::fromUtf8(c.url)), 6'000'000'000, ModuleID::devCache, "x"};
         EXPECT_EQ(cleaner.pruneDocker(item), c.freed) << c.url;
         EXPECT_EQ(calls(tree), c.expectedCall ? QString::fromUtf8(c.expectedCall) + "\n" : QString()) << c.url;
     }
     TempTree tree;
-    DevCacheCleaner withoutDocker(tree.root(), {tree.path("none")});
+    DevCacheCleaner withoutDocker(test::macosPlaces(tree.root()), {tree.path("none")});
     EXPECT_EQ(withoutDocker.pruneDocker({QUuid::createUuid(), QUrl("docker://images"), 5, ModuleID::devCache, "x"}), 0);
 }
 
@@ -198,7 +201,7 @@ TEST(DevCacheScan, TableThenMinikubeThenDockerThenDiscovery)
     tree.writeFile("home/Library/Caches/Yarn/v6/a", 20);
     tree.writeFile("home/.minikube/machines/m1/logs/l", 5);
     tree.writeFile("home/Library/Logs/node-gyp-extra/x", 7);
-    DevCacheCleaner cleaner(tree.path("home"), {docker});
+    DevCacheCleaner cleaner(test::macosPlaces(tree.path("home")), {docker});
     const auto items = scanAll(cleaner);
     QStringList names;
     for (const CleanupItem& item : items)
@@ -211,7 +214,7 @@ TEST(DevCacheScan, TableThenMinikubeThenDockerThenDiscovery)
 TEST(DevCacheScan, AnEmptyHomeFinishesWithNothing)
 {
     TempTree tree;
-    DevCacheCleaner cleaner(tree.root(), {tree.path("no-docker")});
+    DevCacheCleaner cleaner(test::macosPlaces(tree.root()), {tree.path("no-docker")});
     EXPECT_TRUE(scanAll(cleaner).empty());
 }
 
@@ -220,7 +223,7 @@ TEST(DevCacheScan, CancellingEndsTheStreamCancelled)
     TempTree tree;
     for (int i = 0; i < 2000; ++i)
         tree.writeFile(QStringLiteral("home/.npm/_cacache/%1/f").arg(i), 1);
-    DevCacheCleaner cleaner(tree.path("home"), {});
+    DevCacheCleaner cleaner(test::macosPlaces(tree.path("home")), {});
     auto stream = cleaner.scan();
     stream.cancel();
     auto result = collect(stream);

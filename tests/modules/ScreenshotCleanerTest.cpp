@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "FileSystem.h"
+#include "HomeLayouts.h"
 #include "ScanResults.h"
 #include "TempTree.h"
 
@@ -11,6 +12,10 @@
 
 using namespace tovlin;
 using namespace tovlin::test;
+
+namespace {
+const QStringList macPrefixes = macosPlaces(QStringLiteral("/home/u")).screenshotPrefixes;
+}  // namespace
 
 TEST(ScreenshotCleaner, RecognisesScreenshotNames)
 {
@@ -35,7 +40,8 @@ TEST(ScreenshotCleaner, RecognisesScreenshotNames)
         {"Screenshot 2024.", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScreenshotCleaner::isScreenshotFile(QStringLiteral("/home/u/Desktop/") + QString::fromUtf8(c.name)),
+        EXPECT_EQ(ScreenshotCleaner::isScreenshotFile(QStringLiteral("/home/u/Desktop/") + QString::fromUtf8(c.name),
+                                                      macPrefixes),
                   c.expected)
             << c.name;
 }
@@ -59,7 +65,7 @@ TEST(ScreenshotCleaner, OffersNamedPngsInTheCommonFoldersOnly)
     tree.writeFile("elsewhere/Screenshot 7.png", 10);
     tree.symlink(tree.path("elsewhere/Screenshot 7.png"), "Desktop/Screenshot link.png");
 
-    auto result = collect(ScreenshotCleaner(ScreenshotCleaner::defaultSearchPaths(tree.root())).scan());
+    auto result = collect(ScreenshotCleaner(macosPlaces(tree.root()).screenshotFolders, macPrefixes).scan());
     ASSERT_TRUE(result.end.finished());
     EXPECT_EQ(sorted(relativePaths(result.items, tree.root())),
               sorted({"Desktop/Screenshot 2024-05-01 at 10.12.33.png", "Desktop/Screen Shot 2019-01-01 at 9.00.00 AM.PNG",
@@ -78,7 +84,7 @@ TEST(ScreenshotCleaner, NamesAnItemByFileNameTwoSpacesAndCreationDate)
 {
     TempTree tree;
     const QString file = tree.writeFile("Desktop/Screenshot 2024-05-01 at 10.12.33.png", 123);
-    auto result = collect(ScreenshotCleaner({tree.path("Desktop")}).scan());
+    auto result = collect(ScreenshotCleaner({tree.path("Desktop")}, macPrefixes).scan());
     ASSERT_EQ(result.items.size(), 1u);
     const CleanupItem& item = result.items.front();
     EXPECT_EQ(item.size, 123);
@@ -104,7 +110,7 @@ TEST(ScreenshotCleaner, MissingFoldersAndALinkedFolder)
     TempTree tree;
     tree.writeFile("real/Screenshot 1.png", 5);
     tree.symlink(tree.path("real"), "Desktop");
-    auto result = collect(ScreenshotCleaner({tree.path("Missing"), tree.path("Desktop")}).scan());
+    auto result = collect(ScreenshotCleaner({tree.path("Missing"), tree.path("Desktop")}, macPrefixes).scan());
     ASSERT_TRUE(result.end.finished());
     EXPECT_EQ(result.items.size(), 1u);
 }
@@ -114,7 +120,7 @@ TEST(ScreenshotCleaner, CancellationEndsTheStreamCancelled)
     TempTree tree;
     for (int i = 0; i < 200; ++i)
         tree.writeFile(QStringLiteral("Desktop/d%1/Screenshot %1.png").arg(i), 1);
-    auto stream = ScreenshotCleaner({tree.path("Desktop")}).scan();
+    auto stream = ScreenshotCleaner({tree.path("Desktop")}, macPrefixes).scan();
     stream.cancel();
     auto result = collect(stream);
     EXPECT_TRUE(result.end.cancelled());

@@ -1,4 +1,5 @@
 #include "FileOperations.h"
+#include "HomeLayouts.h"
 #include "TempTree.h"
 #include "Trash.h"
 
@@ -39,7 +40,7 @@ TEST(Trash, CreatesTheTrashPrivateAndReturnsWhereTheItemWent)
 {
     TempTree tree;
     const QString file = tree.writeFile(QStringLiteral("home/Documents/a.txt"), QByteArrayLiteral("one"));
-    const Trash trash(tree.path(QStringLiteral("home")));
+    const Trash trash(test::macosPlaces(tree.path(QStringLiteral("home"))).trash);
 
     const QString result = trash.trashItem(file);
 
@@ -54,7 +55,7 @@ TEST(Trash, CreatesTheTrashPrivateAndReturnsWhereTheItemWent)
 TEST(Trash, TakesTheNextFreeNameAndNeverReplaces)
 {
     TempTree tree;
-    const Trash trash(tree.path(QStringLiteral("home")));
+    const Trash trash(test::macosPlaces(tree.path(QStringLiteral("home"))).trash);
     tree.writeFile(QStringLiteral("home/.Trash/a.txt"), QByteArrayLiteral("old"));
     tree.writeFile(QStringLiteral("home/.Trash/a 2.txt"), QByteArrayLiteral("old 2"));
     tree.makeDir(QStringLiteral("home/.Trash/Cache"));  // empty: a plain rename would replace it
@@ -89,7 +90,7 @@ TEST(Trash, MovesALinkNotItsTarget)
     TempTree tree;
     const QString target = tree.writeFile(QStringLiteral("keep/data"), QByteArrayLiteral("data"));
     const QString link = tree.symlink(target, QStringLiteral("home/link"));
-    const Trash trash(tree.path(QStringLiteral("home")));
+    const Trash trash(test::macosPlaces(tree.path(QStringLiteral("home"))).trash);
 
     const QString result = trash.trashItem(link);
 
@@ -101,14 +102,14 @@ TEST(Trash, RefusesAMissingItemAndALinkedTrash)
 {
     TempTree tree;
     const QString home = tree.makeDir(QStringLiteral("home"));
-    EXPECT_EQ(codeOf([&] { Trash(home).trashItem(tree.path(QStringLiteral("none"))); }), FileError::ReadNoSuchFile);
+    EXPECT_EQ(codeOf([&] { Trash(test::macosPlaces(home).trash).trashItem(tree.path(QStringLiteral("none"))); }), FileError::ReadNoSuchFile);
 
     // A link standing in for the Trash would send the item somewhere else.
     const QString elsewhere = tree.makeDir(QStringLiteral("elsewhere"));
     const QString linkedHome = tree.makeDir(QStringLiteral("home2"));
     tree.symlink(elsewhere, QStringLiteral("home2/.Trash"));
     const QString item = tree.writeFile(QStringLiteral("home2/item"), 1);
-    EXPECT_NE(codeOf([&] { Trash(linkedHome).trashItem(item); }), 0);
+    EXPECT_NE(codeOf([&] { Trash(test::macosPlaces(linkedHome).trash).trashItem(item); }), 0);
     EXPECT_TRUE(QFileInfo::exists(item));
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
@@ -124,7 +125,7 @@ TEST(Trash, AnotherVolumeIsRefusedAndNothingMoves)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_NE(codeOf([&] { Trash(tree.makeDir(QStringLiteral("home"))).trashItem(path); }), 0);
+    EXPECT_NE(codeOf([&] { Trash(test::macosPlaces(tree.makeDir(QStringLiteral("home"))).trash).trashItem(path); }), 0);
     EXPECT_TRUE(QFileInfo::exists(path));
     QFile::remove(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeLayouts.h"
 #include "MalwareScanner.h"
 #include "PropertyList.h"
 #include "TempTree.h"
@@ -67,7 +68,10 @@ struct SecurityHome {
         return p;
     }
 
-    MalwareScanner scanner() const { return MalwareScanner({home(), paths(), validator}); }
+    MalwareScanner scanner() const
+    {
+        return MalwareScanner(SecurityEnvironment::forHome(macosPlaces(home(), paths()), paths(), validator));
+    }
 
     // A tool script that prints the bytes of a file beside it (and touches a marker).
     void writeTool(const QString& name, const QByteArray& output) const

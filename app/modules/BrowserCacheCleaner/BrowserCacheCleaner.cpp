@@ -40,28 +40,7 @@ bool isProfileName(const QString& name)
 
 }  // namespace
 
-BrowserCacheCleaner::BrowserCacheCleaner(QString cachesPath, QString appSupportPath)
-    : m_cachesPath(std::move(cachesPath)), m_appSupportPath(std::move(appSupportPath))
-{
-}
-
-QList<BrowserCacheCleaner::ChromiumRoot> BrowserCacheCleaner::chromiumRoots(const QString& caches,
-                                                                            const QString& appSupport)
-{
-    return {
-        {QStringLiteral("Google Chrome"), joinPath(caches, QStringLiteral("Google/Chrome"))},
-        {QStringLiteral("Chrome Canary"), joinPath(caches, QStringLiteral("Google/Chrome Canary"))},
-        {QStringLiteral("Microsoft Edge"), joinPath(caches, QStringLiteral("Microsoft Edge"))},
-        {QStringLiteral("Microsoft Edge"), joinPath(appSupport, QStringLiteral("Microsoft Edge"))},
-        {QStringLiteral("Brave"), joinPath(caches, QStringLiteral("BraveSoftware/Brave-Browser"))},
-        {QStringLiteral("Brave"), joinPath(appSupport, QStringLiteral("BraveSoftware/Brave-Browser"))},
-        {QStringLiteral("Opera"), joinPath(caches, QStringLiteral("com.operasoftware.Opera"))},
-        {QStringLiteral("Opera"), joinPath(appSupport, QStringLiteral("com.operasoftware.Opera"))},
-        {QStringLiteral("Arc"), joinPath(appSupport, QStringLiteral("Arc/User Data"))},
-        {QStringLiteral("Vivaldi"), joinPath(caches, QStringLiteral("Vivaldi"))},
-        {QStringLiteral("Vivaldi"), joinPath(appSupport, QStringLiteral("Vivaldi"))},
-    };
-}
+BrowserCacheCleaner::BrowserCacheCleaner(BrowserCachePlaces places) : m_places(std::move(places)) {}
 
 QStringList BrowserCacheCleaner::chromiumProfiles(const QString& root)
 {
@@ -90,15 +69,14 @@ qint64 BrowserCacheCleaner::folderByteCount(const QString& folder)
 
 ItemStream<CleanupItem> BrowserCacheCleaner::scan()
 {
-    return ItemStream<CleanupItem>::run([caches = m_cachesPath,
-                                         appSupport = m_appSupportPath](StreamSink<CleanupItem>& sink) {
+    return ItemStream<CleanupItem>::run([places = m_places](StreamSink<CleanupItem>& sink) {
         static const std::array<QString, 5> cacheFolders = {
             QStringLiteral("Cache"), QStringLiteral("Code Cache"), QStringLiteral("GPUCache"),
             QStringLiteral("ShaderCache"), QStringLiteral("image_cache"),
         };
 
         QSet<QString> seenRoots;
-        for (const ChromiumRoot& root : chromiumRoots(caches, appSupport)) {
+        for (const ChromiumRoot& root : places.chromiumRoots) {
             const QString canonical = resolvingSymlinks(root.path);
             if (seenRoots.contains(canonical) || !existsFollowingLinks(root.path))
                 continue;
@@ -125,16 +103,15 @@ ItemStream<CleanupItem> BrowserCacheCleaner::scan()
             }
         }
 
-        const QString safari = joinPath(caches, QStringLiteral("com.apple.Safari"));
-        if (existsFollowingLinks(safari)) {
+        const QString& safari = places.safariCache;
+        if (!safari.isEmpty() && existsFollowingLinks(safari)) {
             const qint64 size = folderByteCount(safari);
             if (size > 0)
                 sink.yield(CleanupItem::forFile(ModuleID::browserCache, safari, size, QStringLiteral("Safari cache")));
         }
 
         QSet<QString> seenCaches;
-        for (const QString& profilesRoot : {joinPath(caches, QStringLiteral("Firefox/Profiles")),
-                                            joinPath(appSupport, QStringLiteral("Firefox/Profiles"))}) {
+        for (const QString& profilesRoot : places.firefoxProfileRoots) {
             const ListResult listing = listFollowingRootLink(profilesRoot, {.skipHidden = true, .withAttributes = false});
             if (listing.error)
                 continue;

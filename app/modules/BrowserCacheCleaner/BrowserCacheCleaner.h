@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanupModule.h"
+#include "HomeLocations.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,20 +9,15 @@
 namespace tovlin {
 
 // Finds the disk caches of web browsers: the cache subfolders of every profile of the
-// Chromium-family browsers, Safari's cache folder and each Firefox profile's cache2.
+// Chromium-family browsers, Safari's cache folder and each Firefox profile's cache2,
+// in the folders the home locations name.
 class BrowserCacheCleaner final : public CleanupModule {
 public:
-    BrowserCacheCleaner(QString cachesPath, QString appSupportPath);
+    explicit BrowserCacheCleaner(BrowserCachePlaces places);
 
     ModuleID id() const override { return ModuleID::browserCache; }
     ItemStream<CleanupItem> scan() override;
 
-    struct ChromiumRoot {
-        QString browserName;
-        QString path;
-    };
-    // The Chromium-family roots, in scan order.
-    static QList<ChromiumRoot> chromiumRoots(const QString& cachesPath, const QString& appSupportPath);
     // The profile folders of a root ("Default" or "Profile …"), in listing order.
     static QStringList chromiumProfiles(const QString& root);
     // Bytes held by the regular files below folder, hidden files left out; 0 when the
@@ -29,8 +25,7 @@ public:
     static qint64 folderByteCount(const QString& folder);
 
 private:
-    QString m_cachesPath;
-    QString m_appSupportPath;
+    BrowserCachePlaces m_places;
 };
 
 }  // namespace tovlin

@@ -5,24 +5,33 @@
 
 namespace tovlin {
 
-DMGCleaner::DMGCleaner(QString downloadsPath) : m_downloadsPath(std::move(downloadsPath)) {}
+DMGCleaner::DMGCleaner(QString downloadsPath, QStringList extensions)
+    : m_downloadsPath(std::move(downloadsPath)), m_extensions(std::move(extensions))
+{
+}
 
-bool DMGCleaner::isDiskImageName(const QString& name)
+bool DMGCleaner::isDiskImageName(const QString& name, const QStringList& extensions)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || dot == name.size() - 1)
         return false;
-    return QStringView(name).mid(dot + 1).compare(QLatin1StringView("dmg"), Qt::CaseInsensitive) == 0;
+    const QStringView extension = QStringView(name).mid(dot + 1);
+    for (const QString& candidate : extensions) {
+        if (extension.compare(candidate, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 ItemStream<CleanupItem> DMGCleaner::scan()
 {
-    return ItemStream<CleanupItem>::run([downloads = m_downloadsPath](StreamSink<CleanupItem>& sink) {
-        // Only names ending in .dmg are stat'ed; everything else is judged from readdir.
+    return ItemStream<CleanupItem>::run([downloads = m_downloadsPath,
+                                         extensions = m_extensions](StreamSink<CleanupItem>& sink) {
+        // Only disk-image names are stat'ed; everything else is judged from readdir.
         const WalkOptions options{.skipHidden = true, .skipPackageDescendants = false, .withAttributes = false};
-        walkTree(followRootLink(downloads), options, [&sink](const FileEntry& entry) {
+        walkTree(followRootLink(downloads), options, [&](const FileEntry& entry) {
             sink.checkCancelled();
-            if (entry.isDirectory() || !isDiskImageName(entry.name))
+            if (entry.isDirectory() || !isDiskImageName(entry.name, extensions))
                 return WalkControl::Continue;
             const std::optional<FileEntry> file = statEntry(entry.path);
             if (!file || file->isDirectory() || file->size < 1)

@@ -16,15 +16,19 @@ bool hasEntries(const QString& folder)
 
 }  // namespace
 
-DevCacheCleaner::DevCacheCleaner(QString home, QStringList dockerCandidatePaths)
-    : m_home(std::move(home)), m_docker(std::move(dockerCandidatePaths))
+DevCacheCleaner::DevCacheCleaner(const HomeLocations& locations, QStringList dockerCandidatePaths)
+    : m_home(locations.home),
+      m_targets(locations.devCacheTargets),
+      m_toolCacheRoots(locations.devToolCacheRoots),
+      m_ownedNames(locations.junkOwnedNames),
+      m_docker(std::move(dockerCandidatePaths))
 {
 }
 
 ItemStream<CleanupItem> DevCacheCleaner::scan()
 {
-    return ItemStream<CleanupItem>::run([home = m_home, docker = m_docker](StreamSink<CleanupItem>& sink) {
-        const QList<CacheTarget> targets = cacheTargets(home);
+    return ItemStream<CleanupItem>::run([home = m_home, targets = m_targets, roots = m_toolCacheRoots,
+                                         owned = m_ownedNames, docker = m_docker](StreamSink<CleanupItem>& sink) {
         for (const CacheTarget& target : targets) {
             sink.checkCancelled();
             if (auto item = measureTarget(target, sink.stopToken()))
@@ -38,12 +42,7 @@ ItemStream<CleanupItem> DevCacheCleaner::scan()
             sink.checkCancelled();
             sink.yield(std::move(item));
         }
-        QSet<QString> known;
-        for (const CacheTarget& target : targets) {
-            for (const QString& path : target.paths)
-                known.insert(path);
-        }
-        for (CleanupItem& item : discoverToolCaches(home, known, sink.stopToken())) {
+        for (CleanupItem& item : discoverToolCaches(roots, cacheTargetPaths(targets), owned, sink.stopToken())) {
             sink.checkCancelled();
             sink.yield(std::move(item));
         }
@@ -91,15 +90,16 @@ QList<CleanupItem> DevCacheCleaner::minikubeLogItems(const QString& home, std::s
     return items;
 }
 
-QList<CleanupItem> DevCacheCleaner::discoverToolCaches(const QString& home, const QSet<QString>& known,
-                                                       std::stop_token stop)
+QList<CleanupItem> DevCacheCleaner::discoverToolCaches(const QStringList& roots, const QSet<QString>& known,
+                                                       const QSet<QString>& ownedNames, std::stop_token stop)
 {
     QList<CleanupItem> items;
-    const QString library = joinPath(home, QStringLiteral("Library"));
-    for (const QString& root : {joinPath(library, QStringLiteral("Caches")), joinPath(library, QStringLiteral("Logs"))}) {
+    for (const QString& root : roots) {
         const ListResult listing = listDirectory(root);
         for (const FileEntry& entry : listing.entries) {
-            if (known.contains(entry.path) || !matchesDevToolName(entry.name))
+            // A browser's cache folder may carry a tool word ("mozilla"); it stays with
+            // the browser-cache module.
+            if (known.contains(entry.path) || ownedNames.contains(entry.name) || !matchesDevToolName(entry.name))
                 continue;
             if (!entry.hasAttributes || !entry.isDirectory())
                 continue;

@@ -11,4 +11,11 @@ public:
     QString localizedDescription() const override;
 };
 
+// The desktop has no mail client whose attachment folder the module knows, so there is
+// nothing to look at (rather than an access the user could grant).
+class MailFolderUnknownError final : public Error {
+public:
+    QString localizedDescription() const override;
+};
+
 }  // namespace tovlin

@@ -12,6 +12,12 @@ QString MailAccessError::localizedDescription() const
                           "Open System Settings \u2192 Privacy & Security \u2192 Full Disk Access and enable Tovlin.");
 }
 
+QString MailFolderUnknownError::localizedDescription() const
+{
+    return QStringLiteral("No mail client's attachment folder is known on this desktop, "
+                          "so there are no mail attachments to scan.");
+}
+
 namespace {
 
 const QString attachmentsComponent = QStringLiteral("Attachments");
@@ -43,6 +49,8 @@ ItemStream<CleanupItem> MailCleaner::scan()
 void MailCleaner::findAttachments(const QString& mailPath, const std::stop_token& stop,
                                   const std::function<void(CleanupItem)>& found)
 {
+    if (mailPath.isEmpty())
+        throw MailFolderUnknownError();
     const QString root = followRootLink(mailPath);
     if (listDirectory(root, {.skipHidden = false, .withAttributes = false}).error)
         throw MailAccessError();

@@ -11,6 +11,7 @@ namespace tovlin {
 // exactly "Attachments" anywhere inside the Mail data folder.
 class MailCleaner final : public CleanupModule {
 public:
+    // An empty mailPath means no mail client's folder is known on this system.
     explicit MailCleaner(QString mailPath);
 
     ModuleID id() const override { return ModuleID::mail; }
@@ -18,7 +19,8 @@ public:
     ItemStream<CleanupItem> scan() override;
 
     // The scan itself, on the calling thread: hands each attachment to found. Throws
-    // MailAccessError when the Mail folder cannot be listed, CancellationError on stop.
+    // MailAccessError when the Mail folder cannot be listed, MailFolderUnknownError when
+    // there is none to look at, CancellationError on stop.
     static void findAttachments(const QString& mailPath, const std::stop_token& stop,
                                 const std::function<void(CleanupItem)>& found);
 

@@ -5,7 +5,7 @@
 #include "PosixPath.h"
 #include "RootLink.h"
 
-#include <array>
+#include <QSet>
 
 namespace tovlin {
 
@@ -23,28 +23,18 @@ QStringView pathExtension(QStringView name)
 
 }  // namespace
 
-ScreenshotCleaner::ScreenshotCleaner(QStringList searchPaths) : m_searchPaths(std::move(searchPaths)) {}
-
-QStringList ScreenshotCleaner::defaultSearchPaths(const QString& home)
+ScreenshotCleaner::ScreenshotCleaner(QStringList searchPaths, QStringList prefixes)
+    : m_searchPaths(std::move(searchPaths)), m_prefixes(std::move(prefixes))
 {
-    QStringList paths;
-    for (const char* folder : {"Desktop", "Documents", "Downloads", "Pictures", "Movies", "Music"})
-        paths << joinPath(home, QString::fromLatin1(folder));
-    return paths;
 }
 
-bool ScreenshotCleaner::isScreenshotFile(const QString& path)
+bool ScreenshotCleaner::isScreenshotFile(const QString& path, const QStringList& prefixes)
 {
     const QString component = lastPathComponent(path);
     const QStringView extension = pathExtension(component);
     if (extension.compare(QLatin1StringView("png"), Qt::CaseInsensitive) != 0)
         return false;
     const QStringView name = QStringView(component).left(component.size() - extension.size() - 1);
-    static const std::array<QString, 3> prefixes = {
-        QStringLiteral("Screenshot "),
-        QStringLiteral("スクリーンショット "),
-        QStringLiteral("Screen Shot "),
-    };
     for (const QString& prefix : prefixes) {
         if (name.startsWith(prefix))
             return true;
@@ -54,22 +44,26 @@ bool ScreenshotCleaner::isScreenshotFile(const QString& path)
 
 ItemStream<CleanupItem> ScreenshotCleaner::scan()
 {
-    return ItemStream<CleanupItem>::run([folders = m_searchPaths](StreamSink<CleanupItem>& sink) {
+    return ItemStream<CleanupItem>::run([folders = m_searchPaths, prefixes = m_prefixes](StreamSink<CleanupItem>& sink) {
         // Names come from the directory listing alone; only the few files whose name
         // matches are stat'ed, so a large home is walked at the speed of readdir.
         const WalkOptions options{.skipHidden = true, .skipPackageDescendants = true, .withAttributes = false};
+        // One folder may lie inside another (a Screenshots folder in Pictures, a Desktop
+        // kept in Documents): what was offered once is not offered again.
+        QSet<QString> offered;
         for (const QString& folder : folders) {
             if (!existsFollowingLinks(folder))
                 continue;
-            walkTree(followRootLink(folder), options, [&sink](const FileEntry& entry) {
+            walkTree(followRootLink(folder), options, [&](const FileEntry& entry) {
                 sink.checkCancelled();
                 if (entry.type != FileType::Regular && entry.type != FileType::Unknown)
                     return WalkControl::Continue;
-                if (!isScreenshotFile(entry.name))
+                if (!isScreenshotFile(entry.name, prefixes) || offered.contains(entry.path))
                     return WalkControl::Continue;
                 const std::optional<FileEntry> file = statEntry(entry.path);
                 if (!file || !file->isRegularFile() || file->size <= 0)
                     return WalkControl::Continue;
+                offered.insert(entry.path);
                 sink.yield(CleanupItem::forFile(ModuleID::screenshots, file->path, file->size,
                                                 file->name + QStringLiteral("  ")
                                                     + shortDateTimeText(file->creationDate)));
