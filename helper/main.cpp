@@ -12,6 +12,7 @@
 #include "HelperServer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -164,6 +165,11 @@ int main(int argc, char** argv)
         if (listenFd < 0)
             return usage();
         options.exitWhenIdleMs = 60000;
+        // The replacement launchctl is installed beside the helper (/usr/libexec/tovlin in
+        // the package, /usr/local/libexec/tovlin from a development build).
+        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        if (!self.isEmpty())
+            options.service.launchctl = QFileInfo(self).absolutePath() + QStringLiteral("/launchctl");
     }
     options.authorization.allowedGroup = socketGroup(listenFd);
 

@@ -10,6 +10,8 @@ packages=(
   libplist-dev libssl-dev libsqlite3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 util-linux openssl
+  dpkg-dev lintian appstream desktop-file-utils man-db librsvg2-bin libxml2-utils
+  systemd passwd pkexec
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #include "HelperRegistration.h"
 
 #include "HelperProtocol.h"
+#include "InstallPaths.h"
 #include "PosixPath.h"
 #include "ProcessRunner.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tovlin {
@@ -34,10 +36,19 @@ bool containsCode(const QString& text, int code)
 HelperInstallation HelperInstallation::production(const QString& applicationFolder)
 {
     HelperInstallation installation;
-    installation.bundledFolder = joinPath(applicationFolder, QStringLiteral("helper"));
-    installation.unitFolder = QStringLiteral("/etc/systemd/system");
     installation.systemctl = QStringLiteral("/usr/bin/systemctl");
     installation.pkexec = QStringLiteral("/usr/bin/pkexec");
+    // Installed: <prefix>/bin/Tovlin beside <prefix>/libexec/tovlin/tovlin-helper-install.
+    const QString libexec = QDir::cleanPath(applicationFolder + QStringLiteral("/../libexec/tovlin"));
+    if (QFileInfo::exists(joinPath(libexec, QStringLiteral("tovlin-helper-install")))) {
+        installation.bundledFolder = libexec;
+        installation.unitFolder = QString::fromUtf8(install::kSystemdUnitDir);
+        installation.launchctl = joinPath(libexec, QStringLiteral("launchctl"));
+        installation.installedPackage = true;
+        return installation;
+    }
+    installation.bundledFolder = QStringLiteral(TOVLIN_HELPER_BUNDLE);
+    installation.unitFolder = QStringLiteral("/etc/systemd/system");
     installation.launchctl = QStringLiteral("/usr/local/libexec/tovlin/launchctl");
     return installation;
 }
@@ -54,6 +65,18 @@ HelperDaemonService::HelperDaemonService(HelperInstallation installation) : m_in
 
 HelperServiceStatus HelperDaemonService::status() const
 {
+    if (m_installation.installedPackage) {
+        // The package's units are always there; registered means the socket is enabled.
+        if (!QFileInfo::exists(joinPath(m_installation.unitFolder, socketUnit())))
+            return HelperServiceStatus::NotFound;
+        const auto state = runCLI(m_installation.systemctl, {QStringLiteral("is-enabled"), socketUnit()});
+        const QString answer = state ? state->trimmed() : QString();
+        if (answer == QLatin1String("enabled"))
+            return HelperServiceStatus::Enabled;
+        if (answer.startsWith(QLatin1String("masked")))
+            return HelperServiceStatus::RequiresApproval;
+        return HelperServiceStatus::NotRegistered;
+    }
     if (!QFileInfo::exists(joinPath(m_installation.unitFolder, socketUnit()))) {
         const bool shipped = QFileInfo::exists(joinPath(m_installation.bundledFolder, socketUnit()));
         return shipped ? HelperServiceStatus::NotRegistered : HelperServiceStatus::NotFound;
@@ -69,7 +92,8 @@ namespace {
 void runInstaller(const HelperInstallation& installation, const QString& action)
 {
     const QString installer = joinPath(installation.bundledFolder, QStringLiteral("tovlin-helper-install"));
-    if (!QFileInfo(installer).isExecutable() || !QFileInfo::exists(joinPath(installation.bundledFolder, socketUnit())))
+    const QString shippedUnits = installation.installedPackage ? installation.unitFolder : installation.bundledFolder;
+    if (!QFileInfo(installer).isExecutable() || !QFileInfo::exists(joinPath(shippedUnits, socketUnit())))
         throw RegistrationError(1, QStringLiteral("The helper was not found in the application."));
     const auto result = runProcess(installation.pkexec, {installer, action, installation.bundledFolder});
     if (!result)
@@ -113,7 +137,9 @@ bool helperInstalled(const HelperInstallation& installation)
     case HelperServiceStatus::RequiresApproval:
         return true;
     default:
-        return isHelperLoaded(installation.launchctl);
+        // The package's units are always loaded, so launchctl's answer would say nothing
+        // about registration there.
+        return !installation.installedPackage && isHelperLoaded(installation.launchctl);
     }
 }
 

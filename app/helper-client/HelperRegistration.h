@@ -6,24 +6,29 @@
 
 namespace tovlin {
 
-// Where the pieces of the helper's registration are. The application ships the helper
-// program, its systemd units (the stand-in for the daemon property list "launchd.plist")
-// and the installer in one folder; registering installs them with root rights.
+// Where the pieces of the helper's registration are. A development build carries the
+// helper program, its systemd units (the stand-in for the daemon property list
+// "launchd.plist") and the installer in one folder; registering copies them into the
+// system with root rights. An installed Tovlin (the package) has the helper and its
+// units in place already; registering enables the socket.
 struct HelperInstallation {
-    QString bundledFolder;       // the application's copy of the helper, units and installer
-    QString unitFolder;          // where the system keeps installed units
+    QString bundledFolder;       // the folder with the helper's installer (and, in a build, its units)
+    QString unitFolder;          // where the system keeps the installed units
     QString systemctl;
     QString pkexec;
     QString launchctl;           // the replacement launchctl, once installed
+    bool installedPackage = false;  // the units are the package's, in unitFolder from the start
 
+    // The installed layout when <applicationFolder>/../libexec/tovlin holds the installer,
+    // otherwise the build's helper folder.
     static HelperInstallation production(const QString& applicationFolder);
 };
 
 // The registration states of the helper daemon, numbered like the platform's.
 enum class HelperServiceStatus : int {
-    NotRegistered = 0,     // shipped with the application, not installed
+    NotRegistered = 0,     // shipped with the application, not installed (package: socket not enabled)
     Enabled = 1,           // installed and its socket enabled
-    RequiresApproval = 2,  // installed but not enabled: an administrator has to allow it
+    RequiresApproval = 2,  // installed but not enabled (package: masked): an administrator has to allow it
     NotFound = 3,          // the application does not carry the helper
 };
 
@@ -66,7 +71,8 @@ void registerHelper(const HelperInstallation& installation);
 // Asks launchctl whether the helper's job exists ("launchctl print system/…", status 0).
 // False when launchctl cannot be started. Blocks until launchctl ends.
 bool isHelperLoaded(const QString& launchctl);
-// Enabled or awaiting approval counts as installed; otherwise whether the job is loaded.
+// Enabled or awaiting approval counts as installed; otherwise, for a build's helper,
+// whether the job is loaded.
 bool helperInstalled(const HelperInstallation& installation);
 
 // The text to show for a registration failure message: the not-found key's text when the

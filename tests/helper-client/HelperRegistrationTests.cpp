@@ -139,3 +139,59 @@ TEST(HelperRegistration, RegisteringRunsTheInstallerWithRootRights)
         }
     }
 }
+
+// The package's units live in the system's unit folder from the start; registering
+// enables the socket through the installed installer.
+TEST(HelperRegistration, InstalledPackageIsRegisteredOnceItsSocketIsEnabled)
+{
+    const QString unit = QStringLiteral("com.tovlinsoft.tovlin.helper.socket");
+    struct Case {
+        const char* isEnabled;
+        HelperServiceStatus status;
+        bool installed;
+    };
+    const std::vector<Case> cases = {
+        {"enabled", HelperServiceStatus::Enabled, true},
+        {"disabled", HelperServiceStatus::NotRegistered, false},
+        {"masked", HelperServiceStatus::RequiresApproval, true},
+        {"masked-runtime", HelperServiceStatus::RequiresApproval, true},
+        {"", HelperServiceStatus::NotRegistered, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isEnabled);
+        TempTree tree;
+        HelperInstallation paths = installation(tree, c.isEnabled, 0);
+        paths.installedPackage = true;
+        EXPECT_EQ(HelperDaemonService(paths).status(), HelperServiceStatus::NotFound);
+        tree.writeFile(QStringLiteral("etc/systemd/system/") + unit, QByteArray("[Socket]\n"));
+        EXPECT_EQ(HelperDaemonService(paths).status(), c.status);
+        // launchctl (which answers 0 here) is not asked: the units are always loaded.
+        EXPECT_EQ(helperInstalled(paths), c.installed);
+    }
+
+    TempTree tree;
+    HelperInstallation paths = installation(tree, "disabled", 0);
+    paths.installedPackage = true;
+    script(tree, QStringLiteral("app/helper/tovlin-helper-install"), "exit 0\n");
+    EXPECT_THROW(registerHelper(paths), RegistrationError);  // the package's units are missing
+    tree.writeFile(QStringLiteral("etc/systemd/system/") + unit, QByteArray("[Socket]\n"));
+    registerHelper(paths);
+    EXPECT_EQ(readFile(paths.pkexec + QStringLiteral(".log")).trimmed(),
+              (paths.bundledFolder + QStringLiteral("/tovlin-helper-install install ") + paths.bundledFolder).toUtf8());
+}
+
+TEST(HelperRegistration, ProductionLayoutFollowsTheProgramsLocation)
+{
+    TempTree tree;
+    // An installation: <prefix>/bin beside <prefix>/libexec/tovlin with the installer.
+    const QString bin = tree.makeDir(QStringLiteral("usr/bin"));
+    const HelperInstallation build = HelperInstallation::production(bin);
+    EXPECT_FALSE(build.installedPackage);
+    EXPECT_EQ(build.unitFolder, QStringLiteral("/etc/systemd/system"));
+
+    script(tree, QStringLiteral("usr/libexec/tovlin/tovlin-helper-install"), "exit 0\n");
+    const HelperInstallation installed = HelperInstallation::production(bin);
+    EXPECT_TRUE(installed.installedPackage);
+    EXPECT_EQ(installed.bundledFolder, tree.path(QStringLiteral("usr/libexec/tovlin")));
+    EXPECT_EQ(installed.launchctl, tree.path(QStringLiteral("usr/libexec/tovlin/launchctl")));
+}
