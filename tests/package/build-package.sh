@@ -2,7 +2,7 @@
 # Builds the Debian package from the build tree into <build>/packages/ (replacing an
 # older one), as `cmake --build build --target package` does.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 cpack=$2
 rm -f "$build"/packages/tovlin_*.deb
 cd "$build"

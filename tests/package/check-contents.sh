@@ -4,6 +4,7 @@
 # tree) and the desktop files, then lintian.
 set -uo pipefail
 build=$(cd "$1" && pwd)
+codesign=$2   # tovlin-codesign of this build
 deb=$(ls "$build"/packages/tovlin_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { echo "no package in $build/packages"; exit 1; }
 work=$(mktemp -d)
@@ -28,13 +29,14 @@ else
     [[ $version != *devkey* ]] || fail "a release-signed package has version $version"
 fi
 depends=$(field Depends)
+has_dependency() { tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/^ *//; s/ *$//' | grep -Fxq "$1"; }
 for needed in libc6 libstdc++6 libqt6core6 libssl3 libplist3 passwd pkexec; do
-    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+    has_dependency "$needed" || fail "Depends lacks $needed: $depends"
 done
 if [ $with_app = yes ]; then
     for needed in libqt6gui6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtmultimedia \
                   qt6-image-formats-plugins fonts-noto-cjk; do
-        grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+        has_dependency "$needed" || fail "Depends lacks $needed: $depends"
     done
 fi
 grep -q systemd <<<"$(field Recommends)" || fail "Recommends lacks systemd"
@@ -100,7 +102,7 @@ for program in "$root"/usr/bin/* "$root"/usr/libexec/tovlin/*; do
 done
 signed=("$root/usr/bin/tovlin-cli")
 [ $with_app = yes ] && signed+=("$root/usr/bin/Tovlin")
-"$build/app/codesign/tovlin-codesign" verify "${signed[@]}" >"$work/verify" || fail "signatures: $(cat "$work/verify")"
+"$codesign" verify "${signed[@]}" >"$work/verify" || fail "signatures: $(cat "$work/verify")"
 grep -rlF "$build" "$root" | sed 's/^/FAIL: names the build tree: /' | grep . && failures=$((failures + 1))
 service=$root/lib/systemd/system/com.tovlinsoft.tovlin.helper.service
 grep -qx 'ExecStart=/usr/libexec/tovlin/TovlinHelper' "$service" || fail "service: $(grep ExecStart "$service")"

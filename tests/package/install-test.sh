@@ -41,6 +41,9 @@ DefaultDependencies=no
 AllowIsolate=yes
 UNIT
     rm -f "$root/etc/machine-id"; echo 0123456789abcdef0123456789abcdef >"$root/etc/machine-id"
+    # A machine image may forbid maintainer scripts to start or stop services; a desktop
+    # does not.
+    rm -f "$root/usr/sbin/policy-rc.d"
     cd "$root"
     export container=tovlin-package-test
     exec chroot "$root" /lib/systemd/systemd --system --unit=tovlin-test.target --log-target=journal
@@ -94,6 +97,8 @@ if [ -z "$systemd_pid" ]; then
 fi
 rm -f "$scratch.log"
 
+# From here on a failed check is counted and the test goes on.
+set +e
 inside() { nsenter -t "$systemd_pid" -m -p -r -w -- "$@"; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -132,9 +137,19 @@ check "group" tovlin-helper "$(inside getent group tovlin-helper | cut -d: -f1)"
 check "socket before registration" disabled "$(inside systemctl is-enabled $label.socket || true)"
 inside test -e $socket && fail "the socket is there before registration"
 
-echo "== register (what pkexec runs for the application)"
-uid=$(inside id -u tovlin-tester)
-inside env PKEXEC_UID="$uid" /usr/libexec/tovlin/tovlin-helper-install install || fail "registration"
+echo "== register through pkexec and the package's polkit action, as the application does"
+# polkit lets the tester through for this one action (there is nobody to type a password);
+# pkexec finds the action only when its exec.path names the program it runs.
+inside sh -c 'cat >/etc/polkit-1/rules.d/50-tovlin-test.rules' <<'RULES'
+polkit.addRule(function(action, subject) {
+    if (action.id == "com.tovlinsoft.tovlin.helper.register" && subject.user == "tovlin-tester")
+        return polkit.Result.YES;
+});
+RULES
+inside systemctl start polkit.service || fail "polkit did not start"
+inside pkaction --verbose --action-id com.tovlinsoft.tovlin.helper.register | grep -q "helper, which removes" \
+    || fail "polkit does not show the action's message"
+inside runuser -u tovlin-tester -- pkexec /usr/libexec/tovlin/tovlin-helper-install install || fail "registration"
 check "socket after registration" enabled "$(inside systemctl is-enabled $label.socket || true)"
 check "socket unit" active "$(inside systemctl is-active $label.socket || true)"
 check "socket file" "socket root tovlin-helper 660" "$(inside stat -c '%F %U %G %a' $socket 2>&1)"
@@ -145,7 +160,7 @@ inside python3 -c "
 import socket
 s = socket.socket(socket.AF_UNIX)
 s.connect('$socket')
-s.close()"
+s.close()" || fail "cannot connect to $socket"
 for _ in $(seq 50); do
     [ "$(inside systemctl is-active $label.service || true)" = active ] && break
     sleep 0.1
