@@ -131,6 +131,13 @@ user_files() { inside sh -c "cd $home && find . -type f -exec sha256sum {} + | s
 before=$(user_files)
 
 echo "== install"
+# The throw-away root is this machine's, so the package's dependencies must be installed
+# here (scripts/setup.sh does); dpkg is not allowed to fetch anything.
+missing=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/(.*//; s/|.*//; s/^ *//; s/ *$//' \
+    | while read -r package; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
+    done)
+[ -z "$missing" ] || { fail "dependencies not installed on this machine (scripts/setup.sh): $missing"; exit 1; }
 nsenter -t "$systemd_pid" -m -- cp "$deb" "$scratch/root/var/tmp/tovlin.deb"
 inside dpkg -i /var/tmp/tovlin.deb || { fail "dpkg -i"; exit 1; }
 check "group" tovlin-helper "$(inside getent group tovlin-helper | cut -d: -f1)"
