@@ -5,6 +5,7 @@
 set -uo pipefail
 build=$(cd "$1" && pwd)
 codesign=$2   # tovlin-codesign of this build
+gallery=${3:-}  # tovlin-gallery, when the build has the window
 deb=$(ls "$build"/packages/tovlin_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { echo "no package in $build/packages"; exit 1; }
 work=$(mktemp -d)
@@ -118,8 +119,17 @@ for page in "$root"/usr/share/man/man1/*.gz; do
 done
 if [ $with_app = yes ]; then
     desktop-file-validate "$root/usr/share/applications/com.tovlinsoft.tovlin.desktop" || fail "desktop entry"
-    appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/com.tovlinsoft.tovlin.metainfo.xml" \
-        || fail "metainfo"
+    metainfo=$root/usr/share/metainfo/com.tovlinsoft.tovlin.metainfo.xml
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo"
+    # Every screenshot is a picture the gallery makes.
+    if [ -n "$gallery" ]; then
+        scenes=$(QT_QPA_PLATFORM=offscreen "$gallery" --list 2>/dev/null)
+        shots=$(grep -o 'screenshots/[^<]*\.png' "$metainfo" | sed 's|screenshots/||; s|\.png$||')
+        [ -n "$shots" ] || fail "the metadata has no screenshots"
+        for shot in $shots; do
+            grep -qx "$shot" <<<"$scenes" || fail "screenshot $shot is not a gallery scene"
+        done
+    fi
 fi
 
 # --- lintian -------------------------------------------------------------------------
