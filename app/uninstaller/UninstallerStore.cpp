@@ -157,11 +157,13 @@ void UninstallerStore::backToList()
     setStatus(QString(), {0, 0});
 }
 
-void UninstallerStore::uninstall(const UninstallPlan& plan, const QSet<QUuid>& selectedFileIDs)
+void UninstallerStore::uninstall(const UninstallPlan& requested, const QSet<QUuid>& selectedFileIDs)
 {
     // One removal at a time: a second run would interleave with the first.
     if (m_removal)
         return;
+    // A copy: the plan may well be the one the phase holds, which the next line replaces.
+    const UninstallPlan plan = requested;
     m_searchTask.detach();
     setPhase(UninstallerPhase::uninstalling());
     setStatus(QString(), {0, 0});

@@ -117,6 +117,21 @@ TEST(UninstallerStore, EmptySelectionStillRemovesTheApplication)
     EXPECT_EQ(f.store->statusProgress(), (StatusProgress{0, 0}));
 }
 
+TEST(UninstallerStore, ThePlanUnderReviewCanBeHandedBackAsItStands)
+{
+    // The phase's own plan, passed by reference, outlives the phase change it causes.
+    StoreFixture f;
+    f.makeApp(QStringLiteral("Foo"), QStringLiteral("com.example.foo"), 4000);
+    const AppInfo foo = f.loadedApp(QStringLiteral("Foo"));
+    f.planFor(foo);
+    ASSERT_EQ(f.store->phase().kind, Kind::reviewing);
+
+    f.store->uninstall(f.store->phase().plan, {});
+    ASSERT_TRUE(f.waitUntilRemovalEnds());
+    EXPECT_EQ(f.store->phase(), UninstallerPhase::complete(foo.size));
+    EXPECT_FALSE(existsFollowingLinks(foo.path()));
+}
+
 TEST(UninstallerStore, RemovesSelectedFilesLocallyOrThroughTheHelper)
 {
     StoreFixture f;
