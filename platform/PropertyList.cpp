@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <plist/plist.h>
 
@@ -34,38 +35,44 @@ bool isBinary(const QByteArray& data)
     return data.size() >= 8 && std::memcmp(data.constData(), binaryMagic, 8) == 0;
 }
 
-// Nesting depth of the <dict> and <array> elements of an XML property list.
+// Nesting depth of the elements of an XML property list, found by a real XML tokenizer so
+// that a tag counts however it is written: with whitespace or attributes before its '>',
+// next to comments, CDATA sections or processing instructions. Whatever the tokenizer
+// cannot read (malformed markup, a DOCTYPE with an internal subset, entities of its own)
+// never reaches the parser: it would read such text by rules of its own, and a depth
+// counted one way is no bound on a depth parsed another way.
 void checkXmlDepth(const QByteArray& data, int maxDepth)
 {
+    // Element levels besides the containers: <plist> around them, a leaf inside.
+    const int maxElementDepth = maxDepth + 2;
+    // Decoded here as the parser reads it, byte for byte UTF-8, whatever the declaration
+    // says; leading blank space is not the tokenizer's business.
+    qsizetype start = 0;
+    while (start < data.size() && (data[start] == ' ' || data[start] == '\t' || data[start] == '\n' || data[start] == '\r'))
+        ++start;
+    QXmlStreamReader reader(QString::fromUtf8(data.constData() + start, data.size() - start));
     int depth = 0;
-    const char* p = data.constData();
-    const char* end = p + data.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '<', end - p)))) {
-        ++p;
-        const bool closing = p < end && *p == '/';
-        if (closing)
-            ++p;
-        auto startsWith = [&](const char* word) {
-            const std::size_t n = std::strlen(word);
-            return std::size_t(end - p) >= n && std::memcmp(p, word, n) == 0;
-        };
-        const char* name = nullptr;
-        if (startsWith("dict"))
-            name = "dict";
-        else if (startsWith("array"))
-            name = "array";
-        if (!name)
-            continue;
-        const char* after = p + std::strlen(name);
-        if (after < end && *after != '>' && *after != '/' && *after != ' ')
-            continue;  // a longer tag name
-        const char* close = static_cast<const char*>(std::memchr(after, '>', end - after));
-        const bool selfClosing = close && close > after && close[-1] == '/';
-        if (closing)
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxElementDepth)
+                throw PropertyListError(QStringLiteral("The property list is nested too deeply."));
+            break;
+        case QXmlStreamReader::EndElement:
             --depth;
-        else if (!selfClosing && ++depth > maxDepth)
-            throw PropertyListError(QStringLiteral("The property list is nested too deeply."));
+            break;
+        case QXmlStreamReader::DTD:
+            if (reader.text().contains(QLatin1Char('[')) || !reader.entityDeclarations().isEmpty())
+                throw PropertyListError(QStringLiteral("The property list declares markup of its own."));
+            break;
+        case QXmlStreamReader::EntityReference:
+            throw PropertyListError(QStringLiteral("The property list refers to an unknown entity."));
+        default:
+            break;
+        }
     }
+    if (reader.hasError())
+        throw PropertyListError(QStringLiteral("The data isn’t in the correct format."));
 }
 
 // Depth of the object graph of a binary property list, walked without recursion; a

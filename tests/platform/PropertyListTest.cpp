@@ -81,6 +81,81 @@ TEST(PropertyList, RefusesBadInputWithAnError)
         EXPECT_THROW(plist::parse(input), plist::PropertyListError) << input.left(40).toStdString();
 }
 
+namespace {
+
+QByteArray xmlPlist(const QByteArray& body, const QByteArray& prolog = {})
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + "<plist version=\"1.0\">" + body + "</plist>";
+}
+
+QByteArray repeated(const QByteArray& piece, int times)
+{
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+}  // namespace
+
+// However a container tag is written, a million levels of it are refused before the parser
+// (which recurses once per level) sees them; each of these crashed a reader before.
+TEST(PropertyList, DeepXmlIsRefusedHoweverItsTagsAreWritten)
+{
+    constexpr int levels = 200'000;
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"newline before >", repeated("<array\n>", levels)},
+        {"tab before >", repeated("<dict\t>", levels)},
+        {"attribute", repeated("<array a=\"1\">", levels)},
+        {"comment between", repeated("<dict><!-- x -->", levels)},
+        {"closing tags inside a comment first", "<!--" + repeated("</array>", 1000) + "-->" + repeated("<array >", levels)},
+        {"closing tags inside CDATA first", "<string><![CDATA[" + repeated("</dict>", 1000) + "]]></string>" + repeated("<dict\r\n>", levels)},
+        {"mixed containers", repeated("<array>\n <dict >\n  <key>k</key>\n", levels / 10)},
+    };
+    for (const auto& [name, body] : cases)
+        EXPECT_THROW(plist::parse(xmlPlist(body)), plist::PropertyListError) << name;
+}
+
+// Markup the tokenizer and the parser could read differently never reaches the parser.
+TEST(PropertyList, XmlWithMarkupOfItsOwnIsRefused)
+{
+    const QByteArray deep = repeated("<array>", 100000);
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"internal subset hiding tags", xmlPlist("<array/>", "<!DOCTYPE plist [ <!ENTITY e \"> " + deep + "\"> ]>\n")},
+        {"entity of its own", xmlPlist("<string>&e;</string>", "<!DOCTYPE plist [ <!ENTITY e \"x\"> ]>\n")},
+        {"undeclared entity", xmlPlist("<string>&nowhere;</string>")},
+        {"UTF-16 declared, UTF-8 bytes", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist>" + deep + "</plist>"},
+        {"unbalanced", xmlPlist("<dict></array>")},
+        {"NUL byte", xmlPlist(QByteArray("<string>a\0b</string>", 20))},
+    };
+    for (const auto& [name, input] : cases)
+        EXPECT_THROW(plist::parse(input), plist::PropertyListError) << name;
+}
+
+// What real property lists contain still reads: the usual DOCTYPE, comments, CDATA,
+// whitespace inside tags, and nesting up to the limit.
+TEST(PropertyList, OrdinaryXmlFormsStillRead)
+{
+    const QByteArray doctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                               "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
+    const QVariant standard = plist::parse(xmlPlist("<dict><key>Label</key><string>com.example</string></dict>", doctype));
+    EXPECT_EQ(standard.toMap().value("Label").toString(), "com.example");
+
+    const QVariant spaced = plist::parse(
+        xmlPlist("<!-- written by hand -->\n<dict >\n\t<key>a</key>\n\t<array\n>\n<string>&lt;x&gt;&amp;</string>"
+                 "<string><![CDATA[<dict>]]></string></array\n>\n</dict\t>\n"));
+    const QVariantList list = spaced.toMap().value("a").toList();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0).toString(), "<x>&");
+
+    const plist::Limits limits;
+    const QByteArray atLimit = repeated("<array>", limits.maxDepth) + repeated("</array>", limits.maxDepth);
+    EXPECT_NO_THROW(plist::parse(xmlPlist(atLimit), limits));
+    const QByteArray overLimit = repeated("<array>", limits.maxDepth + 3) + repeated("</array>", limits.maxDepth + 3);
+    EXPECT_THROW(plist::parse(xmlPlist(overLimit), limits), plist::PropertyListError);
+}
+
 TEST(PropertyList, ReadFileReportsAMissingFileAsAFileError)
 {
     TempTree tree;
