@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QThread>
 
+#include <array>
 #include <cerrno>
+#include <mutex>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -57,6 +60,150 @@ std::optional<quint64> startTicks(int procDirFd)
     bool ok = false;
     const quint64 ticks = fields.at(19).toULongLong(&ok);
     return ok ? std::optional<quint64>(ticks) : std::nullopt;
+}
+
+// Everything in a /proc file of the process, up to limit bytes; nullopt when unreadable or
+// longer.
+std::optional<QByteArray> readProcFile(int procDirFd, const char* name, qsizetype limit)
+{
+    const int fd = ::openat(procDirFd, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    UniqueFd file(fd);
+    QByteArray content;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return content;
+        content.append(buffer, n);
+        if (content.size() > limit)
+            return std::nullopt;
+    }
+}
+
+// The file one mapping of the process maps, as the kernel holds it (no path is looked up
+// again, so renaming files meanwhile changes nothing). Where the helper may not open the
+// mapping itself (a test build without root), the file at the mapping's path, provided it
+// still has the mapping's inode.
+std::optional<struct stat> mappedFile(int procDirFd, const QByteArray& range, const QByteArray& path, quint64 inode)
+{
+    struct stat st {};
+    const QByteArray entry = "map_files/" + range;
+    const int fd = ::openat(procDirFd, entry.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        UniqueFd file(fd);
+        if (::fstat(file.get(), &st) == 0)
+            return st;
+        return std::nullopt;
+    }
+    if (errno != EPERM && errno != EACCES)
+        return std::nullopt;
+    if (!path.startsWith('/') || path.endsWith(" (deleted)") || ::stat(path.constData(), &st) != 0
+        || quint64(st.st_ino) != inode)
+        return std::nullopt;
+    return st;
+}
+
+// True when every executable mapping in the process's maps is the executable itself or a
+// file owned by root (or by the helper's own account) that nobody else may write to.
+// Mappings of no file (the vDSO, code a JIT compiler wrote) are the process's own doing.
+bool runsOnlyTrustedCode(int procDirFd, const struct stat& executable)
+{
+    constexpr qsizetype kMaxMapsBytes = 8 * 1024 * 1024;
+    constexpr int kMaxExecutableMappings = 8192;
+    const auto maps = readProcFile(procDirFd, "maps", kMaxMapsBytes);
+    if (!maps || maps->isEmpty())
+        return false;
+    int executableMappings = 0;
+    for (const QByteArray& line : maps->split('\n')) {
+        // start-end perms offset dev inode [path], the path being the rest of the line
+        // (spaces and all).
+        QByteArray fields[5];
+        qsizetype at = 0;
+        for (QByteArray& field : fields) {
+            while (at < line.size() && line.at(at) == ' ')
+                ++at;
+            const qsizetype start = at;
+            while (at < line.size() && line.at(at) != ' ')
+                ++at;
+            field = line.mid(start, at - start);
+        }
+        if (fields[4].isEmpty() || fields[1].size() < 4 || fields[1].at(2) != 'x')
+            continue;
+        if (++executableMappings > kMaxExecutableMappings)
+            return false;
+        bool ok = false;
+        const quint64 inode = fields[4].toULongLong(&ok);
+        if (!ok)
+            return false;
+        if (inode == 0)
+            continue;
+        const QByteArray path = line.mid(at).trimmed();
+        const auto file = mappedFile(procDirFd, fields[0], path, inode);
+        if (!file)
+            return false;
+        if (file->st_dev == executable.st_dev && file->st_ino == executable.st_ino)
+            continue;
+        const bool trustedOwner = file->st_uid == 0 || file->st_uid == ::geteuid();
+        if (!S_ISREG(file->st_mode) || !trustedOwner || (file->st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Verifying a signature reads and hashes the whole executable, while callers run the same
+// few programs over and over. A verdict is kept for the file as it was when it was
+// judged: device, inode, size, modification and change time (the change time moves with
+// every write and only root can set it back).
+class VerdictCache {
+public:
+    SignatureCheck verify(int fd, const Ed25519PublicKey& key)
+    {
+        const auto before = identify(fd);
+        if (before) {
+            std::lock_guard lock(m_mutex);
+            for (const auto& [identity, verdict] : m_entries) {
+                if (identity == *before && verdict.first == key)
+                    return verdict.second;
+            }
+        }
+        SignatureCheck check = verifyCodeSignature(fd, key);
+        const auto after = identify(fd);
+        if (check.status != SignatureStatus::Unreadable && before && after && *before == *after) {
+            std::lock_guard lock(m_mutex);
+            if (m_entries.size() >= kCapacity)
+                m_entries.erase(m_entries.begin());
+            m_entries.push_back({*after, {key, check}});
+        }
+        return check;
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 64;
+    using Identity = std::array<qint64, 7>;
+
+    static std::optional<Identity> identify(int fd)
+    {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            return std::nullopt;
+        return Identity{qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                        qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::pair<Identity, std::pair<Ed25519PublicKey, SignatureCheck>>> m_entries;
+};
+
+VerdictCache& verdicts()
+{
+    static VerdictCache cache;
+    return cache;
 }
 
 }  // namespace
@@ -146,7 +293,7 @@ Refusal authorizePeer(const PeerIdentity& peer, const AuthorizationPolicy& polic
         return errno == ENOENT || errno == ESRCH ? Refusal::ProcessGone : Refusal::ExecutableUnreadable;
     UniqueFd executable(exe);
 
-    const SignatureCheck check = verifyCodeSignature(executable.get(), policy.teamKey);
+    const SignatureCheck check = verdicts().verify(executable.get(), policy.teamKey);
     if (check.status == SignatureStatus::Unreadable)
         return Refusal::ExecutableUnreadable;
     if (!check.isValid())
@@ -154,6 +301,16 @@ Refusal authorizePeer(const PeerIdentity& peer, const AuthorizationPolicy& polic
     const QJsonValue team = check.entitlements.value(QLatin1String(kTeamIdentifierEntitlement));
     if (!team.isString() || team.toString().toUtf8() != QByteArray(kTeamIdentifier))
         return Refusal::WrongTeam;
+
+    struct stat executableStat {};
+    if (::fstat(executable.get(), &executableStat) != 0)
+        return Refusal::ExecutableUnreadable;
+    if (!runsOnlyTrustedCode(procDir.get(), executableStat))
+        return Refusal::ForeignCode;
+    // The maps were read through the folder of the pinned process; it was still that
+    // process only if it is still alive now.
+    if (!processAlive(peer.pidfd.get()))
+        return Refusal::ProcessGone;
     return Refusal::None;
 }
 

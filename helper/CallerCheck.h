@@ -43,10 +43,14 @@ enum class Refusal {
     ExecutableUnreadable,
     NotValidlySigned,    // unsigned, another key, or changed since signing
     WrongTeam,           // signed, but the team identifier entitlement is missing or differs
+    ForeignCode,         // runs code from a file that someone other than root could have written
 };
 
 // The caller check: group membership, then the signature of the executable of the very
-// process that connected, then its team identifier, compared byte for byte.
+// process that connected, then its team identifier, compared byte for byte, then the code
+// the process runs: every executable mapping must be the signed executable itself or a
+// file that only root (or the helper's own account) can change. A signed program with a
+// library preloaded from someone's home folder runs that library's code as its own.
 Refusal authorizePeer(const PeerIdentity& peer, const AuthorizationPolicy& policy);
 
 // Clock ticks since boot now, in the unit of /proc/<pid>/stat's start time.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -99,6 +100,10 @@ struct Connection {
     std::optional<Clock::time_point> frameStarted;
     QByteArray out;
     qsizetype outSent = 0;
+    Clock::time_point lastActivity = Clock::now();
+
+    // Waiting for a request with nothing of one received: may be closed to make room.
+    bool idle() const { return fd.valid() && state == State::Reading && !frameStarted; }
 };
 
 // What a worker hands back to the I/O thread.
@@ -113,7 +118,8 @@ struct Completion {
 
 struct HelperServer::Impl {
     Impl(int listenFd, ServerOptions options)
-        : listenFd(listenFd), options(std::move(options)), pool(this->options.workerThreads)
+        : listenFd(listenFd), options(std::move(options)), pool(this->options.workerThreads),
+          admissionPool(this->options.admissionThreads)
     {
         wakeFd = UniqueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     }
@@ -127,8 +133,9 @@ struct HelperServer::Impl {
     std::mutex completionMutex;
     std::vector<Completion> completions;
     Clock::time_point lastActivity = Clock::now();
-    // Declared last so that it is destroyed first: workers finish before the rest goes.
+    // Declared last so that they are destroyed first: workers finish before the rest goes.
     WorkerPool pool;
+    WorkerPool admissionPool;
 
     void post(Completion completion)
     {
@@ -147,11 +154,9 @@ struct HelperServer::Impl {
             if (fd < 0)
                 return;
             UniqueFd socket(fd);
-            if (int(connections.size()) >= options.maxConnections)
-                continue;  // closed at once
             auto peer = capturePeer(socket.get());
-            if (!peer)
-                continue;
+            if (!peer || !makeRoomFor(peer->pid, peer->uid))
+                continue;  // closed at once
             // From now on the kernel tags every message with its sender, so data from
             // any process other than the admitted one can be told apart.
             const int on = 1;
@@ -164,7 +169,7 @@ struct HelperServer::Impl {
             connection.peer = std::move(*peer);
             connection.state = State::Authorizing;
             const PeerIdentity* identity = &connection.peer;
-            pool.submit([this, id, identity] {
+            admissionPool.submit([this, id, identity] {
                 // The identity lives in the connection, which is not erased while its
                 // check runs (a hang-up during Authorizing only marks it).
                 const bool admitted = authorizePeer(*identity, options.authorization) == Refusal::None;
@@ -174,6 +179,53 @@ struct HelperServer::Impl {
     }
 
     void close(quint64 id) { connections.erase(id); }
+
+    template <typename Predicate>
+    int countConnections(Predicate matches) const
+    {
+        int count = 0;
+        for (const auto& [id, connection] : connections)
+            count += matches(connection) ? 1 : 0;
+        return count;
+    }
+
+    // Closes the longest-idle connection among those that match; false when none is idle.
+    template <typename Predicate>
+    bool closeLongestIdle(Predicate matches)
+    {
+        auto chosen = connections.end();
+        for (auto it = connections.begin(); it != connections.end(); ++it) {
+            if (it->second.idle() && matches(it->second)
+                && (chosen == connections.end() || it->second.lastActivity < chosen->second.lastActivity))
+                chosen = it;
+        }
+        if (chosen == connections.end())
+            return false;
+        connections.erase(chosen);
+        return true;
+    }
+
+    // Makes room for one more connection of this process and user, within each limit, by
+    // closing idle connections of whoever is at the limit. False when there is no room.
+    bool makeRoomFor(pid_t pid, uid_t uid)
+    {
+        const auto ofProcess = [pid](const Connection& c) { return c.caller.pid == pid; };
+        const auto ofUser = [uid](const Connection& c) { return c.caller.uid == uid; };
+        if (countConnections(ofProcess) >= options.maxConnectionsPerProcess && !closeLongestIdle(ofProcess))
+            return false;
+        if (countConnections(ofUser) >= options.maxConnectionsPerUser && !closeLongestIdle(ofUser))
+            return false;
+        if (int(connections.size()) < options.maxConnections)
+            return true;
+        // Full: the user holding the most connections gives one up.
+        std::map<uid_t, int> perUser;
+        for (const auto& [id, connection] : connections)
+            ++perUser[connection.caller.uid];
+        return closeLongestIdle([&perUser](const Connection& candidate) {
+            const int held = perUser[candidate.caller.uid];
+            return std::all_of(perUser.begin(), perUser.end(), [held](const auto& entry) { return entry.second <= held; });
+        });
+    }
 
     void startWrite(quint64 id, Connection& connection, QByteArray frameBytes)
     {
@@ -202,6 +254,7 @@ struct HelperServer::Impl {
         connection.out.clear();
         connection.outSent = 0;
         connection.state = State::Reading;
+        connection.lastActivity = Clock::now();
         return true;
     }
 
@@ -281,6 +334,7 @@ struct HelperServer::Impl {
                 close(id);
                 return false;
             }
+            connection.lastActivity = Clock::now();
             if (!connection.frameStarted)
                 connection.frameStarted = Clock::now();
             if (connection.headerFill < 4) {
@@ -339,9 +393,13 @@ struct HelperServer::Impl {
                     events = POLLOUT;
                 fds.push_back({connection.fd.get(), events, 0});
                 ids.push_back(id);
-                if (connection.frameStarted) {
-                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        *connection.frameStarted + std::chrono::milliseconds(options.frameTimeoutMs) - now);
+                std::optional<Clock::time_point> deadline;
+                if (connection.frameStarted)
+                    deadline = *connection.frameStarted + std::chrono::milliseconds(options.frameTimeoutMs);
+                else if (connection.idle())
+                    deadline = connection.lastActivity + std::chrono::milliseconds(options.idleTimeoutMs);
+                if (deadline) {
+                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now);
                     const int ms = int(std::max<qint64>(0, left.count()));
                     timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
                 }
@@ -402,12 +460,16 @@ struct HelperServer::Impl {
                 }
             }
 
-            // Half a frame for too long: the peer is stalling; let it go.
+            // Half a frame for too long: the peer is stalling; nothing at all for too long:
+            // the peer has no use for the connection. Let both go.
             const auto later = Clock::now();
             for (auto it = connections.begin(); it != connections.end();) {
                 const Connection& connection = it->second;
-                if (connection.state == State::Reading && connection.frameStarted
-                    && later - *connection.frameStarted >= std::chrono::milliseconds(options.frameTimeoutMs))
+                const bool stalling = connection.state == State::Reading && connection.frameStarted
+                    && later - *connection.frameStarted >= std::chrono::milliseconds(options.frameTimeoutMs);
+                const bool idleTooLong = connection.idle()
+                    && later - connection.lastActivity >= std::chrono::milliseconds(options.idleTimeoutMs);
+                if (stalling || idleTooLong)
                     it = connections.erase(it);
                 else
                     ++it;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -46,7 +47,7 @@ int usage()
 #ifdef TOVLIN_HELPER_TEST_OPTIONS
                  "  test options: --allowed-prefix DIR/ --denied-prefix DIR/ --public-key PEM\n"
                  "                --home DIR --launchctl PATH --authorization-delay-ms N\n"
-                 "                --socket-mode OCTAL\n"
+                 "                --socket-mode OCTAL --idle-timeout-ms N\n"
 #endif
                  ,
                  kBundleName);
@@ -67,6 +68,13 @@ int activatedSocket()
     int type = 0;
     socklen_t length = sizeof type;
     if (::getsockopt(kFirstPassedFd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM)
+        return -1;
+    // Passed descriptors arrive inheritable and blocking. The programs the helper starts
+    // (launchctl) must not get the listening socket, and the server accepts until the
+    // backlog is empty, which would block forever on a blocking socket.
+    const int flags = ::fcntl(kFirstPassedFd, F_GETFL);
+    if (::fcntl(kFirstPassedFd, F_SETFD, FD_CLOEXEC) != 0 || flags < 0
+        || ::fcntl(kFirstPassedFd, F_SETFL, flags | O_NONBLOCK) != 0)
         return -1;
     return kFirstPassedFd;
 }
@@ -135,6 +143,8 @@ int main(int argc, char** argv)
             options.service.launchctl = QFile::decodeName(argv[++i]);
         } else if (word == QLatin1String("--authorization-delay-ms") && hasValue) {
             options.authorization.delayMs = std::atoi(argv[++i]);
+        } else if (word == QLatin1String("--idle-timeout-ms") && hasValue) {
+            options.idleTimeoutMs = std::atoi(argv[++i]);
         } else if (word == QLatin1String("--socket-mode") && hasValue) {
             socketMode = mode_t(std::strtol(argv[++i], nullptr, 8));
 #endif

@@ -1,8 +1,11 @@
 #include "CodeSignature.h"
 #include "HelperFixture.h"
 
+#include "Unprivileged.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 #include <linux/sched.h>
 #include <sched.h>
+#include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +116,103 @@ TEST(CallerCheck, OnlyTheTeamsUnchangedProgramIsAdmitted)
             EXPECT_EQ(result.output, QStringLiteral("refused"));
             EXPECT_TRUE(QFileInfo::exists(victim));
         }
+    }
+}
+
+// The signed program with a library preloaded from a file its user could have written runs
+// that library's code with the program's signature: refused. A library only root can
+// change, like the system's own, is not foreign code.
+TEST(CallerCheck, SignedProgramRunningForeignCodeIsRefused)
+{
+    TempTree tree;
+    HelperProcess helperProcess(tree);
+    ASSERT_TRUE(helperProcess.started());
+    const QString program = probeCopy(tree, QStringLiteral("probe"), [](const QString&) {});
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t owner;  // ignored unless running as root
+        bool admitted;
+    };
+    std::vector<Case> cases = {
+        {"writable by everyone", 0666, 0, false},
+        {"writable by its group", 0775, 0, false},
+        {"owned by root, writable by root only (control)", 0755, 0, true},
+    };
+    if (root)
+        cases.push_back({"owned by a user, in a home folder", 0755, 65534, false});
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString library = tree.path(QStringLiteral("home/libinjected%1.so").arg(index));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOVLIN_TEST_PRELOAD), library));
+        if (root)
+            ASSERT_EQ(::chown(QFile::encodeName(library).constData(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), c.mode), 0);
+        const QString victim = tree.writeFile(QStringLiteral("Applications/victim%1").arg(index++), 10);
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), library);
+        process.setProcessEnvironment(environment);
+        process.start(program, {QStringLiteral("delete"), helperProcess.socket(), victim});
+        ASSERT_TRUE(process.waitForFinished(15000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        if (c.admitted) {
+            EXPECT_EQ(output, QStringLiteral("ok bytes=10 error=none"));
+            EXPECT_FALSE(QFileInfo::exists(victim));
+        } else {
+            EXPECT_EQ(process.exitCode(), 3) << qPrintable(output);
+            EXPECT_EQ(output, QStringLiteral("refused"));
+            EXPECT_TRUE(QFileInfo::exists(victim));
+        }
+    }
+    // The plain signed program, same folder, same helper.
+    const QString victim = tree.writeFile(QStringLiteral("Applications/victim-plain"), 10);
+    const ProgramResult plain = runProgram(program, {QStringLiteral("delete"), helperProcess.socket(), victim});
+    EXPECT_EQ(plain.output, QStringLiteral("ok bytes=10 error=none"));
+    EXPECT_FALSE(QFileInfo::exists(victim));
+}
+
+// A signed program cannot be attached to by its own user (which would let that user run
+// any code under the program's signature); an ordinary program can.
+TEST(CallerCheck, SignedProgramsCannotBeDebuggedByTheirUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the programs under another account";
+    QFile scope(QStringLiteral("/proc/sys/kernel/yama/ptrace_scope"));
+    if (scope.open(QIODevice::ReadOnly) && scope.readAll().trimmed().toInt() >= 2)
+        GTEST_SKIP() << "this kernel lets no ordinary process attach to another";
+    TempTree tree;
+    ::chmod(QFile::encodeName(tree.root()).constData(), 0755);
+    const QString program = probeCopy(tree, QStringLiteral("probe"), [](const QString&) {});
+    const std::vector<std::tuple<const char*, QByteArray, QByteArray, bool>> cases = {
+        {"signed probe", QFile::encodeName(program), QByteArray("sleep"), false},
+        {"ordinary program (control)", QByteArray("/bin/sleep"), QByteArray(), true},
+    };
+    for (const auto& [name, path, command, attachable] : cases) {
+        SCOPED_TRACE(name);
+        const std::string verdict = answerUnprivileged([&, path = path, command = command]() -> std::string {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (command.isEmpty())
+                    ::execl(path.constData(), path.constData(), "3", nullptr);
+                else
+                    ::execl(path.constData(), path.constData(), command.constData(), "3", nullptr);
+                _exit(127);
+            }
+            ::usleep(500 * 1000);  // past the program's start-up
+            const long attached = ::ptrace(PTRACE_ATTACH, child, nullptr, nullptr);
+            const int error = errno;
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return attached == 0 ? "attached" : std::strerror(error);
+        });
+        if (attachable)
+            EXPECT_EQ(verdict, "attached");
+        else
+            EXPECT_EQ(verdict, std::strerror(EPERM));
     }
 }
 

@@ -8,12 +8,41 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace tovlin::test {
 
 using namespace tovlin::helper;
+
+namespace {
+
+// A listening socket at path, inheritable like the ones systemd passes. -1 on failure.
+int listenForActivation(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (size_t(native.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 128) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
 
 void makeHelperLayout(const TempTree& tree)
 {
@@ -37,7 +66,6 @@ HelperProcess::HelperProcess(const TempTree& tree, Options options)
     makeHelperLayout(tree);
     m_socket = tree.path(QStringLiteral("helper.sock"));
     QStringList args = {
-        QStringLiteral("--socket"), m_socket,
         QStringLiteral("--allowed-prefix"), tree.path(QStringLiteral("Applications")),
         QStringLiteral("--allowed-prefix"), tree.path(QStringLiteral("Library/Caches")),
         QStringLiteral("--denied-prefix"), tree.path(QStringLiteral("System")),
@@ -49,6 +77,13 @@ HelperProcess::HelperProcess(const TempTree& tree, Options options)
         args << QStringLiteral("--authorization-delay-ms") << QString::number(options.authorizationDelayMs);
     if (!options.socketMode.isEmpty())
         args << QStringLiteral("--socket-mode") << options.socketMode;
+    if (options.idleTimeoutMs > 0)
+        args << QStringLiteral("--idle-timeout-ms") << QString::number(options.idleTimeoutMs);
+    int passedSocket = -1;
+    if (options.socketActivated)
+        passedSocket = listenForActivation(m_socket);
+    else
+        args << QStringLiteral("--socket") << m_socket;
 
     std::vector<QByteArray> storage;
     storage.push_back(QByteArray(TOVLIN_HELPER_TESTD));
@@ -58,11 +93,33 @@ HelperProcess::HelperProcess(const TempTree& tree, Options options)
     for (QByteArray& s : storage)
         argv.push_back(s.data());
     argv.push_back(nullptr);
+    // The environment of a socket-activated start, all but the child's own number.
+    std::vector<QByteArray> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    environment.emplace_back("LISTEN_FDS=1");
+    environment.emplace_back(QByteArray("LISTEN_PID=") + QByteArray(20, '\0'));
+    std::vector<char*> envp;
+    for (QByteArray& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     m_pid = ::fork();
     if (m_pid == 0) {
-        ::execv(argv[0], argv.data());
+        if (passedSocket < 0) {
+            ::execv(argv[0], argv.data());
+            _exit(127);
+        }
+        if (passedSocket != 3) {
+            if (::dup2(passedSocket, 3) != 3)
+                _exit(127);
+            ::close(passedSocket);
+        }
+        std::snprintf(environment.back().data() + 11, 20, "%d", int(::getpid()));
+        ::execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    if (passedSocket >= 0)
+        ::close(passedSocket);
     // Ready once the socket accepts and answers.
     for (int i = 0; i < 200; ++i) {
         if (QFile::exists(m_socket)) {

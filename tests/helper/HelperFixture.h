@@ -24,6 +24,10 @@ public:
         int authorizationDelayMs = 0;
         QString socketMode;  // octal, e.g. "0666"
         QString publicKeyFile;  // the team key the helper trusts; the build's own by default
+        // Start the helper the way systemd does: the listening socket made here and passed
+        // as descriptor 3 (inheritable, as systemd passes it), LISTEN_PID and LISTEN_FDS set.
+        bool socketActivated = false;
+        int idleTimeoutMs = 0;  // the helper's own when 0
     };
     explicit HelperProcess(const TempTree& tree, Options options);
     explicit HelperProcess(const TempTree& tree) : HelperProcess(tree, Options{}) {}

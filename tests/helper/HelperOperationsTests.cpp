@@ -282,6 +282,32 @@ TEST_F(HelperOperations, UnloadRunsLaunchctlOnAllowedPlistsOnly)
     EXPECT_NE(reply.error->domain, HelperError::errorDomain());
 }
 
+// Started by socket activation, the helper gets its listening socket as an inheritable,
+// blocking descriptor: it still serves one connection after another, and the launchctl it
+// runs inherits no socket.
+TEST(HelperDescriptors, LaunchctlInheritsNoSocket)
+{
+    TempTree tree;
+    HelperProcess::Options options;
+    options.socketActivated = true;
+    HelperProcess helperProcess(tree, options);
+    ASSERT_TRUE(helperProcess.started());
+    const QString launchctl = tree.writeFile(
+        QStringLiteral("launchctl"),
+        QByteArray("#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$(dirname \"$0\")/fds.log\"\nexit 0\n"));
+    QFile::setPermissions(launchctl, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString plist = tree.writeFile(QStringLiteral("Library/Caches/com.example.plist"), 10);
+
+    const Reply reply = callOnce(helperProcess.socket(), Operation::UnloadLaunchAgent, {plist});
+    EXPECT_FALSE(reply.error.has_value());
+    EXPECT_EQ(callOnce(helperProcess.socket(), Operation::GetVersion, {}).version, QStringLiteral("1.0.0"));
+    QFile log(tree.path(QStringLiteral("fds.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray descriptors = log.readAll();
+    EXPECT_FALSE(descriptors.isEmpty());
+    EXPECT_FALSE(descriptors.contains("socket:")) << descriptors.constData();
+}
+
 TEST_F(HelperOperations, VersionComesFromTheEmbeddedInfo)
 {
     const Reply reply = run(Operation::GetVersion, {});
