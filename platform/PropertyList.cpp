@@ -134,6 +134,35 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth)
         }
     };
 
+    // Strings with a NUL character inside: the parser's accessors assert that a string
+    // ends at its first NUL and abort the whole program when it does not.
+    for (quint64 ref = 0; ref < objectCount; ++ref) {
+        const quint64 offset = objectOffset(ref);
+        if (offset >= tableOffset)
+            throw PropertyListError(QStringLiteral("The property list is damaged."));
+        const int kind = bytes[offset] >> 4;
+        if (kind != 0x5 && kind != 0x6)
+            continue;
+        quint64 count = bytes[offset] & 0x0F;
+        quint64 cursor = offset + 1;
+        if (count == 0x0F) {
+            if (cursor >= tableOffset || (bytes[cursor] >> 4) != 0x1)
+                throw PropertyListError(QStringLiteral("The property list is damaged."));
+            const int n = 1 << (bytes[cursor] & 0x0F);
+            if (n > 8 || cursor + 1 + n > tableOffset)
+                throw PropertyListError(QStringLiteral("The property list is damaged."));
+            count = readBE(bytes + cursor + 1, n);
+            cursor += 1 + n;
+        }
+        const quint64 unit = kind == 0x6 ? 2 : 1;
+        if (count > tableOffset || cursor + count * unit > tableOffset)
+            throw PropertyListError(QStringLiteral("The property list is damaged."));
+        for (quint64 i = 0; i < count; ++i) {
+            if (bytes[cursor + i * unit] == 0 && (unit == 1 || bytes[cursor + i * unit + 1] == 0))
+                throw PropertyListError(QStringLiteral("The property list holds a string with a NUL character."));
+        }
+    }
+
     struct Frame {
         quint64 ref;
         std::vector<quint64> children;

@@ -156,6 +156,32 @@ TEST(PropertyList, OrdinaryXmlFormsStillRead)
     EXPECT_THROW(plist::parse(xmlPlist(overLimit), limits), plist::PropertyListError);
 }
 
+// A NUL inside a string made the parser's own assertion abort the program.
+TEST(PropertyList, StringsWithANulCharacterAreRefused)
+{
+    // A binary list of one ASCII string (then one UTF-16 string) "a\0b".
+    auto binaryWithString = [](QByteArray object) {
+        QByteArray data("bplist00", 8);
+        data += object;
+        const int tableOffset = data.size();
+        data += char(8);  // offset table: object 0 at 8
+        QByteArray trailer(32, '\0');
+        trailer[6] = 1;
+        trailer[7] = 1;
+        trailer[15] = 1;
+        trailer[31] = char(tableOffset);
+        return data + trailer;
+    };
+    const QByteArray ascii = binaryWithString(QByteArray("\x53" "a\0b", 4));
+    const QByteArray utf16 = binaryWithString(QByteArray("\x63" "\0a\0\0\0b", 7));
+    EXPECT_THROW(plist::parse(ascii), plist::PropertyListError);
+    EXPECT_THROW(plist::parse(utf16), plist::PropertyListError);
+    EXPECT_THROW(plist::parse(xmlPlist("<dict><key>a&#0;b</key><string>x</string></dict>")), plist::PropertyListError);
+    EXPECT_THROW(plist::parse(xmlPlist("<string>a&#0;b</string>")), plist::PropertyListError);
+    // Without the NUL, the same lists read.
+    EXPECT_EQ(plist::parse(binaryWithString(QByteArray("\x53" "a-b", 4))).toString(), QStringLiteral("a-b"));
+}
+
 TEST(PropertyList, ReadFileReportsAMissingFileAsAFileError)
 {
     TempTree tree;
