@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     ServerOptions options;
     QString socketPath;
     mode_t socketMode = 0660;
+    bool launchctlGiven = false;
 #ifdef TOVLIN_HELPER_TEST_OPTIONS
     bool rulesGiven = false;
 #endif
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
             options.service.homeOverride = QFile::decodeName(argv[++i]);
         } else if (word == QLatin1String("--launchctl") && hasValue) {
             options.service.launchctl = QFile::decodeName(argv[++i]);
+            launchctlGiven = true;
         } else if (word == QLatin1String("--authorization-delay-ms") && hasValue) {
             options.authorization.delayMs = std::atoi(argv[++i]);
         } else if (word == QLatin1String("--idle-timeout-ms") && hasValue) {
@@ -178,7 +180,7 @@ int main(int argc, char** argv)
         // The replacement launchctl is installed beside the helper (/usr/libexec/tovlin in
         // the package, /usr/local/libexec/tovlin from a development build).
         const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        if (!self.isEmpty())
+        if (!launchctlGiven && !self.isEmpty())
             options.service.launchctl = QFileInfo(self).absolutePath() + QStringLiteral("/launchctl");
     }
     options.authorization.allowedGroup = socketGroup(listenFd);
