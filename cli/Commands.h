@@ -15,5 +15,6 @@ int runUninstall(const Arguments& arguments);
 int runPhotosAccess(const Arguments& arguments);
 int runClean(const Arguments& arguments);
 int runExclude(const Arguments& arguments);
+int runRestore(const Arguments& arguments);
 
 }  // namespace tovlin::cli

@@ -28,6 +28,7 @@ constexpr std::array commands = {
     Command{"photos-access", "photos-access [grant|deny|limit ID...|reset] [--json]", runPhotosAccess},
     Command{"clean", "clean MODULE [--yes] [--json]", runClean},
     Command{"exclude", "exclude list [--json] | add PATH | remove PATH", runExclude},
+    Command{"restore", "restore --list [--json] | restore ID... | restore --all", runRestore},
 };
 
 int usage()

@@ -12,6 +12,7 @@ packages=(
   python3 util-linux openssl
   dpkg-dev lintian appstream desktop-file-utils man-db librsvg2-bin libxml2-utils
   systemd passwd pkexec
+  libglib2.0-bin
 )
 
 missing=()

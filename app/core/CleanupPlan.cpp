@@ -65,13 +65,16 @@ QString filePath(const CleanupItem& item)
     return path.startsWith(QLatin1Char('/')) && path != QLatin1String("/") ? path : QString();
 }
 
-void removeForever(const CleanupItem& item, const std::function<void(RemovalEvent)>& report)
+void removeForever(const CleanupItem& item, const Trash* trash, const std::function<void(RemovalEvent)>& report)
 {
     const QString path = filePath(item);
     try {
         if (path.isEmpty())
             throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
         removeItem(path);
+        // An item emptied from the Trash takes its record with it.
+        if (trash && item.moduleID == ModuleID::trash)
+            trash->forgetItem(path);
         report({item.size, std::nullopt, 0});
     } catch (const Error&) {
         report({0, std::nullopt, 1});
@@ -209,7 +212,7 @@ void performRemovals(const std::vector<CleanupStep>& steps, const RemovalService
             break;
         case RemovalRoute::removeForever:
             for (const CleanupItem& item : step.items)
-                removeForever(item, report);
+                removeForever(item, services.trash.get(), report);
             break;
         }
     }

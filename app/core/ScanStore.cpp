@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tovlin {
 
@@ -315,15 +316,14 @@ void ScanStore::startNextRestore()
     const DeletedItemRecord record = m_pendingRestores.front();
     m_pendingRestores.pop_front();
     m_restoreRunning = true;
-    m_restoreTask = ItemStream<bool>::run([record](StreamSink<bool>& sink) {
+    m_restoreTask = ItemStream<bool>::run([record, trash = m_trash](StreamSink<bool>& sink) {
         bool restored = false;
         try {
-            const QString original = QDir::cleanPath(record.originalURL.toLocalFile());
-            const qsizetype slash = original.lastIndexOf(QLatin1Char('/'));
-            if (record.originalURL.isLocalFile() && record.trashURL.isLocalFile() && slash >= 0) {
-                createDirectoryWithIntermediates(slash == 0 ? QStringLiteral("/") : original.left(slash));
-                // Never onto something that has taken the item's place meanwhile.
-                moveItem(record.trashURL.toLocalFile(), original);
+            if (trash && record.originalURL.isLocalFile() && record.trashURL.isLocalFile()) {
+                // Never onto something that has taken the item's place meanwhile; the
+                // Trash's record of the item goes once it is back.
+                trash->restoreItem(QFileInfo(record.trashURL.toLocalFile()).fileName(),
+                                   QDir::cleanPath(record.originalURL.toLocalFile()));
                 restored = true;
             }
         } catch (const Error&) {

@@ -1,9 +1,13 @@
 #include "CleanupModules.h"
+#include "CleanupPlan.h"
+#include "Trash.h"
 #include "HomeLayouts.h"
 #include "StreamCollector.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -148,4 +152,28 @@ TEST(HomeLayouts, MailSaysNoMailClientIsKnownOnTheDesktop)
 
     EXPECT_EQ(scanHome(HomeLayout::macos, {{"Library/Mail/V10/m/Attachments/1/a.pdf", 10}}, ModuleID::mail, &end),
               QStringList({"Library/Mail/V10/m/Attachments/1/a.pdf"}));
+}
+
+// Emptying the desktop's Trash removes each item's record with it, so the file manager
+// shows no entry for something that is gone.
+TEST(HomeLayouts, EmptyingTheDesktopTrashTakesTheRecordsAlong)
+{
+    TempTree tree;
+    const QString home = tree.makeDir("home");
+    const HomeLocations places = linuxPlaces(home);
+    auto trash = std::make_shared<const Trash>(places.trash);
+    const QString trashed = trash->trashItem(tree.writeFile("home/Documents/old.txt", QByteArray("old")));
+    const QString record = places.trash.infoFolder + "/old.txt.trashinfo";
+    ASSERT_TRUE(QFileInfo::exists(record));
+
+    std::vector<CleanupItem> offered;
+    for (auto& module : makeCleanupModules({places, SystemPaths{}})) {
+        if (module->id() == ModuleID::trash)
+            offered = collect(module->scan()).items;
+    }
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].path.toLocalFile(), trashed);
+    performRemovals(planCleanup({offered[0]}), RemovalServices{trash, nullptr, nullptr}, [](RemovalEvent) {});
+    EXPECT_FALSE(QFileInfo::exists(trashed));
+    EXPECT_FALSE(QFileInfo::exists(record));
 }

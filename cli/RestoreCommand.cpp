@@ -1,0 +1,140 @@
+#include "Commands.h"
+
+#include "ByteCountFormatter.h"
+#include "FileSystem.h"
+#include "PosixPath.h"
+#include "Trash.h"
+#include "TrashEmptier.h"
+
+#include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tovlin::cli {
+
+namespace {
+
+const char* const usageLine = "usage: tovlin-cli restore --list [--json] | restore ID... [--json] | restore --all [--json]\n";
+
+qint64 sizeOf(const QString& path)
+{
+    const std::optional<FileEntry> entry = statEntry(path);
+    return entry ? TrashEmptier::trashEntrySize(*entry) : 0;
+}
+
+QString dateText(const QDateTime& date)
+{
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QStringLiteral("-");
+}
+
+// Newest first: what was removed last is what the user most likely wants back.
+std::vector<Trash::TrashedItem> newestFirst(std::vector<Trash::TrashedItem> items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return a.deletionDate > b.deletionDate;
+    });
+    return items;
+}
+
+int list(const Trash& trash, bool json)
+{
+    qint64 total = 0;
+    const auto items = newestFirst(trash.trashedItems());
+    for (const Trash::TrashedItem& item : items) {
+        const qint64 size = sizeOf(item.path);
+        total += size;
+        if (json) {
+            printJsonLine({{QStringLiteral("id"), item.name},
+                           {QStringLiteral("name"), lastPathComponent(item.originalPath)},
+                           {QStringLiteral("original"), item.originalPath},
+                           {QStringLiteral("size"), size},
+                           {QStringLiteral("deletedAt"), item.deletionDate.isValid()
+                                                             ? QJsonValue(item.deletionDate.toString(Qt::ISODate))
+                                                             : QJsonValue()}});
+        } else {
+            out() << formatByteCount(size).rightJustified(10) << "  " << dateText(item.deletionDate) << "  "
+                  << item.name << "  \u2190 " << item.originalPath << '\n';
+        }
+    }
+    if (json) {
+        printJsonLine({{QStringLiteral("items"), qint64(items.size())}, {QStringLiteral("totalSize"), total}});
+    } else {
+        out() << "Total: " << items.size() << (items.size() == 1 ? " item, " : " items, ") << formatByteCount(total)
+              << '\n';
+        out().flush();
+    }
+    return ExitOk;
+}
+
+bool restoreOne(const Trash& trash, const QString& id, bool known, bool json)
+{
+    try {
+        if (!known)
+            throw FileError::fromErrno(ENOENT, FileError::Access::Read, QString());
+        const QString original = trash.restoreItem(id);
+        if (json)
+            printJsonLine({{QStringLiteral("id"), id}, {QStringLiteral("restored"), true},
+                           {QStringLiteral("original"), original}});
+        else
+            out() << "Restored: " << original << '\n';
+        out().flush();
+        return true;
+    } catch (const FileError& error) {
+        QString reason;
+        if (error.code() == FileError::WriteFileExists)
+            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(error.path());
+        else if (error.code() == FileError::ReadNoSuchFile && error.path().isEmpty())
+            reason = QStringLiteral("no item '%1' in the Trash (see 'tovlin-cli restore --list')").arg(id);
+        else
+            reason = error.localizedDescription();
+        if (json)
+            printJsonLine({{QStringLiteral("id"), id}, {QStringLiteral("restored"), false},
+                           {QStringLiteral("error"), reason}});
+        err() << "tovlin-cli: " << id << " not restored: " << reason << '\n';
+        err().flush();
+        return false;
+    }
+}
+
+}  // namespace
+
+int runRestore(const Arguments& arguments)
+{
+    const bool json = arguments.has(QStringLiteral("--json"));
+    const bool listing = arguments.has(QStringLiteral("--list"));
+    const bool all = arguments.has(QStringLiteral("--all"));
+    for (const QString& flag : arguments.flags) {
+        if (flag != QLatin1String("--json") && flag != QLatin1String("--list") && flag != QLatin1String("--all")) {
+            err() << "tovlin-cli: unknown option '" << flag << "'\n" << usageLine;
+            return ExitUsage;
+        }
+    }
+    const int modes = int(listing) + int(all) + int(!arguments.positional.isEmpty());
+    if (modes != 1) {
+        err() << usageLine;
+        return ExitUsage;
+    }
+
+    const Trash trash(homeLocations().trash);
+    if (listing)
+        return list(trash, json);
+
+    // Only what the Trash has a record of can go back: without one nobody knows where to.
+    QStringList known;
+    for (const Trash::TrashedItem& item : newestFirst(trash.trashedItems()))
+        known << item.name;
+    const QStringList ids = all ? known : arguments.positional;
+    int failed = 0;
+    for (const QString& id : ids)
+        failed += restoreOne(trash, id, known.contains(id), json) ? 0 : 1;
+    if (!json && all && ids.isEmpty())
+        out() << "Nothing to restore.\n";
+    if (!json && ids.size() > 1)
+        out() << (ids.size() - failed) << " of " << ids.size() << " items restored.\n";
+    out().flush();
+    return failed > 0 ? ExitFailed : ExitOk;
+}
+
+}  // namespace tovlin::cli
