@@ -102,17 +102,10 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth)
 
     auto objectOffset = [&](quint64 ref) { return readBE(bytes + tableOffset + ref * offsetSize, offsetSize); };
 
-    // Children of a container object; empty for scalars.
-    auto children = [&](quint64 ref, std::vector<quint64>& out) {
-        out.clear();
-        const quint64 offset = objectOffset(ref);
-        if (offset >= tableOffset)
-            throw PropertyListError(QStringLiteral("The property list is damaged."));
-        const unsigned char marker = bytes[offset];
-        const int kind = marker >> 4;
-        if (kind != 0xA && kind != 0xC && kind != 0xD)
-            return;
-        quint64 count = marker & 0x0F;
+    // The element count in an object's marker and where its contents start: a count of
+    // 15 or more follows the marker as an integer object of its own.
+    auto objectLength = [&](quint64 offset) {
+        quint64 count = bytes[offset] & 0x0F;
         quint64 cursor = offset + 1;
         if (count == 0x0F) {
             if (cursor >= tableOffset || (bytes[cursor] >> 4) != 0x1)
@@ -123,6 +116,20 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth)
             count = readBE(bytes + cursor + 1, n);
             cursor += 1 + n;
         }
+        return std::pair{count, cursor};
+    };
+
+    // Children of a container object; empty for scalars.
+    auto children = [&](quint64 ref, std::vector<quint64>& out) {
+        out.clear();
+        const quint64 offset = objectOffset(ref);
+        if (offset >= tableOffset)
+            throw PropertyListError(QStringLiteral("The property list is damaged."));
+        const unsigned char marker = bytes[offset];
+        const int kind = marker >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD)
+            return;
+        const auto [count, cursor] = objectLength(offset);
         const quint64 refs = kind == 0xD ? count * 2 : count;
         if (count > objectCount * 2 || cursor + refs * refSize > tableOffset)
             throw PropertyListError(QStringLiteral("The property list is damaged."));
@@ -143,17 +150,7 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth)
         const int kind = bytes[offset] >> 4;
         if (kind != 0x5 && kind != 0x6)
             continue;
-        quint64 count = bytes[offset] & 0x0F;
-        quint64 cursor = offset + 1;
-        if (count == 0x0F) {
-            if (cursor >= tableOffset || (bytes[cursor] >> 4) != 0x1)
-                throw PropertyListError(QStringLiteral("The property list is damaged."));
-            const int n = 1 << (bytes[cursor] & 0x0F);
-            if (n > 8 || cursor + 1 + n > tableOffset)
-                throw PropertyListError(QStringLiteral("The property list is damaged."));
-            count = readBE(bytes + cursor + 1, n);
-            cursor += 1 + n;
-        }
+        const auto [count, cursor] = objectLength(offset);
         const quint64 unit = kind == 0x6 ? 2 : 1;
         if (count > tableOffset || cursor + count * unit > tableOffset)
             throw PropertyListError(QStringLiteral("The property list is damaged."));
