@@ -1,6 +1,7 @@
 #include "FileOperations.h"
 
-#include <QFile>
+#include "PathBytes.h"
+#include "SystemCalls.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,9 +13,9 @@ namespace tovlin {
 
 namespace detail {
 
-int renameNoReplace(const char* from, const char* to)
+int renameNoReplaceAt(int fromDirFd, const char* from, int toDirFd, const char* to)
 {
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    if (sys::calls().renameat2(fromDirFd, from, toDirFd, to, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
@@ -23,33 +24,35 @@ int renameNoReplace(const char* from, const char* to)
     // folders, which then get a plain rename after a check. That check leaves a short
     // window, accepted only on such file systems.
     struct stat st;
-    if (::lstat(from, &st) != 0)
+    if (::fstatat(fromDirFd, from, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return -1;
     if (!S_ISDIR(st.st_mode)) {
-        if (::linkat(AT_FDCWD, from, AT_FDCWD, to, 0) != 0)
+        if (::linkat(fromDirFd, from, toDirFd, to, 0) != 0)
             return -1;
-        if (::unlink(from) != 0) {
+        if (::unlinkat(fromDirFd, from, 0) != 0) {
             const int saved = errno;
-            ::unlink(to);
+            ::unlinkat(toDirFd, to, 0);
             errno = saved;
             return -1;
         }
         return 0;
     }
     struct stat existing;
-    if (::lstat(to, &existing) == 0) {
+    if (::fstatat(toDirFd, to, &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
     }
-    return ::rename(from, to);
+    return ::renameat(fromDirFd, from, toDirFd, to);
 }
+
+int renameNoReplace(const char* from, const char* to) { return renameNoReplaceAt(AT_FDCWD, from, AT_FDCWD, to); }
 
 }  // namespace detail
 
 void moveItem(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray destination = QFile::encodeName(to);
+    const QByteArray source = encodePath(from);
+    const QByteArray destination = encodePath(to);
     if (detail::renameNoReplace(source.constData(), destination.constData()) != 0) {
         const int error = errno;
         // A missing source is reported against the source, anything else against the target.
@@ -62,7 +65,7 @@ void createDirectoryWithIntermediates(const QString& path)
 {
     if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
         throw FileError(FileError::WriteUnknown, EINVAL, path);
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = encodePath(path);
     struct stat st;
     if (::stat(encoded.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
@@ -76,7 +79,7 @@ void createDirectoryWithIntermediates(const QString& path)
         slash = path.indexOf(QLatin1Char('/'), slash + 1);
         const QString prefix = slash < 0 ? path : path.left(slash);
         if (!prefix.isEmpty() && prefix != QLatin1String("/")) {
-            const QByteArray component = QFile::encodeName(prefix);
+            const QByteArray component = encodePath(prefix);
             if (::mkdir(component.constData(), 0755) != 0 && errno != EEXIST)
                 throw FileError::fromErrno(errno, FileError::Access::Write, prefix);
             if (::stat(component.constData(), &st) != 0)

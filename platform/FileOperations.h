@@ -20,6 +20,8 @@ namespace detail {
 // rename(2) that fails with EEXIST instead of replacing an existing destination.
 // Returns 0 or -1 with errno set, like the system call.
 int renameNoReplace(const char* from, const char* to);
+// The same between two held folders (names relative to fromDirFd and toDirFd).
+int renameNoReplaceAt(int fromDirFd, const char* from, int toDirFd, const char* to);
 }  // namespace detail
 
 }  // namespace tovlin

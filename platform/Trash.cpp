@@ -1,12 +1,17 @@
 #include "Trash.h"
 
 #include "FileOperations.h"
+#include "PathBytes.h"
 #include "PosixPath.h"
+#include "SafeFiles.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace tovlin {
@@ -20,6 +25,19 @@ bool isPlainName(const QString& name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/'));
 }
+
+// The longest prefix of text whose encoding is at most maxBytes, cut between characters.
+QString fitting(const QString& text, qsizetype maxBytes)
+{
+    qsizetype end = text.size();
+    while (end > 0 && encodePath(text.left(end)).size() > maxBytes) {
+        --end;
+        if (end > 0 && text.at(end).isLowSurrogate() && text.at(end - 1).isHighSurrogate())
+            --end;  // never split a pair
+    }
+    return text.left(end);
+}
+
 }  // namespace
 
 Trash::Trash(const TrashPlaces& places) : m_folder(places.filesFolder), m_records(places.infoFolder) {}
@@ -32,43 +50,48 @@ QString Trash::candidateName(const QString& name, int attempt)
     // dot starts a hidden name, not an extension.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString number = QStringLiteral(" %1").arg(attempt);
-    if (dot <= 0)
-        return name + number;
-    return name.left(dot) + number + name.mid(dot);
+    const QString stem = dot <= 0 ? name : name.left(dot);
+    const QString extension = dot <= 0 ? QString() : name.mid(dot);
+    const qsizetype room = NAME_MAX - encodePath(number + extension).size();
+    return fitting(stem, std::max<qsizetype>(room, 1)) + number + extension;
 }
 
-void Trash::ensureFolder() const
+UniqueFd Trash::openFolder() const
 {
-    const QByteArray encoded = QFile::encodeName(m_folder);
-    struct stat st;
-    if (::lstat(encoded.constData(), &st) == 0) {
-        // A link in place of the Trash could send items anywhere; refuse it.
-        if (!S_ISDIR(st.st_mode))
-            throw FileError::fromErrno(ENOTDIR, FileError::Access::Write, m_folder);
-        return;
-    }
-    if (errno != ENOENT)
-        throw FileError::fromErrno(errno, FileError::Access::Write, m_folder);
     // The desktop's Trash may not exist yet, nor the data folder it lives in.
     const qsizetype slash = m_folder.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        createDirectoryWithIntermediates(m_folder.left(slash));
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
+    const QString parent = slash > 0 ? m_folder.left(slash) : QStringLiteral("/");
+    const QByteArray name = encodePath(m_folder.mid(slash + 1));
+    UniqueFd parentFd(::open(encodePath(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parentFd && errno == ENOENT) {
+        createDirectoryWithIntermediates(parent);
+        parentFd.reset(::open(encodePath(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!parentFd)
         throw FileError::fromErrno(errno, FileError::Access::Write, m_folder);
-    if (::lstat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw FileError::fromErrno(ENOTDIR, FileError::Access::Write, m_folder);
+    if (::mkdirat(parentFd.get(), name.constData(), 0700) != 0 && errno != EEXIST)
+        throw FileError::fromErrno(errno, FileError::Access::Write, m_folder);
+    // A link in place of the Trash could send items anywhere; refuse it (ELOOP/ENOTDIR).
+    UniqueFd trashFd = openBeneath(parentFd.get(), name, O_RDONLY | O_DIRECTORY, Mounts::cross);
+    if (!trashFd)
+        throw FileError::fromErrno(errno == ELOOP ? ENOTDIR : errno, FileError::Access::Write, m_folder);
+    return trashFd;
 }
 
-QString Trash::trashItem(const QString& path) const
+QString Trash::trashItem(const QString& path) const { return trash(nullptr, path); }
+
+QString Trash::trashItem(const ScanRoot& root, const QString& path) const { return trash(&root, path); }
+
+QString Trash::trash(const ScanRoot* root, const QString& path) const
 {
-    const QByteArray source = QFile::encodeName(path);
+    const OpenedParent source = openParent(root, path);
     struct stat st;
-    if (::lstat(source.constData(), &st) != 0)
+    if (::fstatat(source.folder.get(), source.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         throw FileError::fromErrno(errno, FileError::Access::Write, path);
-    const QString name = lastPathComponent(path);
+    const QString name = decodePath(source.name);
     if (!isPlainName(name))
         throw FileError::fromErrno(EINVAL, FileError::Access::Write, path);
-    ensureFolder();
+    const UniqueFd trashFd = openFolder();
 
     const TrashInfo info{QDir::cleanPath(QDir(QDir::rootPath()).absoluteFilePath(path)), QDateTime::currentDateTime()};
     for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
@@ -77,10 +100,9 @@ QString Trash::trashItem(const QString& path) const
         // came from. A name with a record is taken even when its item is gone.
         if (!m_records.create(candidate, info))
             continue;
-        const QString target = joinPath(m_folder, candidate);
-        const QByteArray destination = QFile::encodeName(target);
-        if (detail::renameNoReplace(source.constData(), destination.constData()) == 0)
-            return target;
+        if (detail::renameNoReplaceAt(source.folder.get(), source.name.constData(), trashFd.get(),
+                                      encodePath(candidate).constData()) == 0)
+            return joinPath(m_folder, candidate);
         const int error = errno;
         // No record may point at nothing.
         try {
@@ -101,7 +123,7 @@ std::vector<Trash::TrashedItem> Trash::trashedItems() const
             continue;
         const QString path = joinPath(m_folder, record.name);
         struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        if (::lstat(encodePath(path).constData(), &st) != 0)
             continue;
         items.push_back({record.name, path, std::move(record.info.originalPath), record.info.deletionDate});
     }
@@ -114,7 +136,7 @@ QString Trash::restoreItem(const QString& name, const std::optional<QString>& or
         throw FileError::fromErrno(ENOENT, FileError::Access::Read, name);
     const QString trashed = joinPath(m_folder, name);
     struct stat st;
-    if (::lstat(QFile::encodeName(trashed).constData(), &st) != 0)
+    if (::lstat(encodePath(trashed).constData(), &st) != 0)
         throw FileError::fromErrno(errno, FileError::Access::Read, trashed);
     QString original;
     if (originalPath) {

@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "HomeLocations.h"
 #include "TrashInfo.h"
+#include "UniqueFd.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace tovlin {
+
+struct ScanRoot;
 
 // The user's Trash: a folder of trashed items and, beside it, a folder with one record
 // per item saying where it came from and when (the desktop's own Trash keeps both in
@@ -28,10 +31,18 @@ public:
     // that one is taken, and returns where it went. The record is written (created
     // exclusively, so the name is taken in both folders) before the move and removed
     // again when the move fails. Creates the Trash (mode 0700) when it is missing. Never
-    // replaces anything already in the Trash. Throws FileError.
+    // replaces anything already in the Trash. Throws FileError; an item already gone
+    // throws one with posixError() == ENOENT.
+    //
+    // The move is one rename between two held folders: the item's folder (reached beneath
+    // root when one is given, see SafeFiles.h) and the Trash, opened without following a
+    // link. A folder swapped for a link meanwhile makes the move fail, never go elsewhere.
     QString trashItem(const QString& path) const;
+    QString trashItem(const ScanRoot& root, const QString& path) const;
 
-    // The name tried for the n-th attempt (n = 1 is the name itself).
+    // The name tried for the n-th attempt (n = 1 is the name itself). A numbered name that
+    // would be longer than a file name may be (255 bytes) has its stem shortened, whole
+    // characters at a time, so that it fits.
     static QString candidateName(const QString& name, int attempt);
 
     struct TrashedItem {
@@ -54,7 +65,9 @@ public:
     void forgetItem(const QString& trashedPath) const;
 
 private:
-    void ensureFolder() const;
+    QString trash(const ScanRoot* root, const QString& path) const;
+    // The Trash folder, opened without following a link; created (0700) when missing.
+    UniqueFd openFolder() const;
     QString m_folder;
     TrashRecords m_records;
 };

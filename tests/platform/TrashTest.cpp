@@ -1,5 +1,6 @@
 #include "FileOperations.h"
 #include "HomeLayouts.h"
+#include "SafeFiles.h"
 #include "TempTree.h"
 #include "Trash.h"
 
@@ -83,6 +84,44 @@ TEST(Trash, CandidateNames)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Trash::candidateName(QString::fromUtf8(c.name), c.attempt), QString::fromUtf8(c.expected)) << c.name;
+}
+
+TEST(Trash, ANumberedNameLongerThanAFileNameMayBeHasItsStemShortened)
+{
+    const QString longStem(251, QLatin1Char('n'));
+    const QString numbered = Trash::candidateName(longStem + QStringLiteral(".dmg"), 2);
+    EXPECT_EQ(numbered.toUtf8().size(), 255);
+    EXPECT_TRUE(numbered.endsWith(QStringLiteral("n 2.dmg")));
+    // Whole characters only: a stem of three-byte characters is cut between them.
+    const QString wide(85, QChar(0x6587));  // 255 bytes
+    const QString cut = Trash::candidateName(wide, 10);
+    EXPECT_LE(cut.toUtf8().size(), 255);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral(" 10")));
+    EXPECT_EQ(QString::fromUtf8(cut.toUtf8()), cut);
+
+    // Trashing a second item of that longest name works.
+    TempTree tree;
+    const Trash trash(test::macosPlaces(tree.makeDir(QStringLiteral("home"))).trash);
+    const QString name = longStem + QStringLiteral(".dmg");
+    trash.trashItem(tree.writeFile(QStringLiteral("a/") + name, 1));
+    const QString second = trash.trashItem(tree.writeFile(QStringLiteral("b/") + name, 2));
+    EXPECT_EQ(QFileInfo(second).fileName(), numbered);
+    EXPECT_EQ(QFileInfo(second).size(), 2);
+}
+
+TEST(Trash, AnItemBelowAReplacedScanRootIsNotMoved)
+{
+    TempTree tree;
+    const QString home = tree.makeDir(QStringLiteral("home"));
+    tree.writeFile(QStringLiteral("home/Downloads/x.dmg"), 1);
+    tree.writeFile(QStringLiteral("elsewhere/x.dmg"), 1);
+    const ScanRoot root = *ScanRoot::capture(tree.path(QStringLiteral("home/Downloads")));
+    ::rename(QFile::encodeName(tree.path(QStringLiteral("home/Downloads"))).constData(),
+             QFile::encodeName(tree.path(QStringLiteral("home/Downloads.old"))).constData());
+    tree.symlink(tree.path(QStringLiteral("elsewhere")), QStringLiteral("home/Downloads"));
+
+    EXPECT_NE(codeOf([&] { Trash(test::macosPlaces(home).trash).trashItem(root, tree.path(QStringLiteral("home/Downloads/x.dmg"))); }), 0);
+    EXPECT_TRUE(QFileInfo::exists(tree.path(QStringLiteral("elsewhere/x.dmg"))));
 }
 
 TEST(Trash, MovesALinkNotItsTarget)

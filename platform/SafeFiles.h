@@ -1,0 +1,77 @@
+#pragma once
+
+#include "UniqueFd.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+#include <vector>
+
+namespace tovlin {
+
+// The few primitives every walk, removal and move of the program is built on. Each works
+// from a held folder descriptor and never resolves a path again: a folder swapped for a
+// symbolic link, or a mount appearing inside the tree, stops the step instead of taking
+// it somewhere else. All system calls go through SystemCalls.h.
+
+// Which file this is: two descriptors (or a descriptor and an earlier stat) name the same
+// file when both match.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> identityOf(int fd);
+
+enum class Mounts { stayOn, cross };
+
+// Opens `relative` (components joined by "/"; empty or "." for dirFd itself) below dirFd
+// with flags (O_CLOEXEC and O_NOFOLLOW are always added). No symbolic link is followed
+// anywhere on the way, ".." cannot leave dirFd, and with Mounts::stayOn no mount point is
+// entered (EXDEV). A kernel answer of EAGAIN (a rename raced the lookup) is retried. On
+// failure the descriptor is invalid and errno says why.
+UniqueFd openBeneath(int dirFd, const QByteArray& relative, int flags, Mounts mounts = Mounts::stayOn);
+
+struct NameEntry {
+    QByteArray name;
+    unsigned char type = 0;  // DT_* of the directory entry (DT_UNKNOWN when the file system does not say)
+};
+
+// Every entry of the folder dirFd (opened for reading) except "." and "..", in the order
+// the file system returns them; reads from the start and moves the descriptor's position.
+// nullopt with errno set when the folder cannot be read.
+std::optional<std::vector<NameEntry>> listNames(int dirFd);
+
+// A folder a scan started from, and which folder it was then. Work done later on what the
+// scan found starts from here again and checks that the folder is still the same one, so
+// a folder that was renamed away and replaced (by a link or another folder) in the
+// meantime is refused instead of emptied.
+struct ScanRoot {
+    QString path;
+    FileIdentity identity;
+
+    // The folder at path now (a link at path itself is not followed); nullopt when there
+    // is none.
+    static std::optional<ScanRoot> capture(const QString& path);
+    bool isSet() const { return !path.isEmpty(); }
+    // Opens the folder again. Throws FileError when it is gone or is no longer the folder
+    // the scan saw (ESTALE).
+    UniqueFd open() const;
+
+    friend bool operator==(const ScanRoot&, const ScanRoot&) = default;
+};
+
+// The folder holding an item, opened beneath the item's scan root, and the item's name in
+// it. Without a root, the parent is opened by path (a link as the parent's last component
+// is refused). Throws FileError (write access) when the parent cannot be reached safely or
+// the path is not below the root.
+struct OpenedParent {
+    UniqueFd folder;
+    QByteArray name;
+};
+OpenedParent openParent(const ScanRoot* root, const QString& path);
+
+}  // namespace tovlin
