@@ -4,6 +4,7 @@
 #include "CleanupStores.h"
 #include "FileSystem.h"
 #include "InterruptWatcher.h"
+#include "PathBytes.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -13,7 +14,7 @@ namespace tovlin::cli {
 
 namespace {
 
-QString location(const QUrl& url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
+QString location(const QUrl& url) { return url.isLocalFile() ? displayPath(url.toLocalFile()) : url.toString(); }
 
 // Runs the event loop until the store's state is kind, or until Ctrl-C when cancellable.
 bool waitForState(ScanStore& store, ScanState::Kind kind, InterruptWatcher& interrupts, bool cancellable)

@@ -4,6 +4,7 @@
 #include "CleanupModules.h"
 #include "FileSystem.h"
 #include "InterruptWatcher.h"
+#include "PathBytes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,7 +16,8 @@ namespace {
 
 QString itemLocation(const CleanupItem& item)
 {
-    return item.path.isLocalFile() ? item.path.toLocalFile() : item.path.toString();
+    // A name that is not UTF-8 is shown with its odd bytes escaped.
+    return item.path.isLocalFile() ? displayPath(item.path.toLocalFile()) : item.path.toString();
 }
 
 QString validModuleNames()

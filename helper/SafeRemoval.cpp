@@ -1,11 +1,12 @@
 #include "SafeRemoval.h"
 
+#include "FileRemoval.h"
+#include "SafeFiles.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,23 +14,8 @@ namespace tovlin::helper {
 
 namespace {
 
-// Folders nested deeper than this are refused rather than walked: every level holds a
-// descriptor, and a hostile tree could be made arbitrarily deep.
+// Folders nested deeper than this are not measured: every level holds a descriptor.
 constexpr int kMaxDepth = 512;
-
-int openat2Beneath(int dirFd, const char* path, int flags)
-{
-    open_how how {};
-    how.flags = quint64(flags | O_CLOEXEC | O_NOFOLLOW);
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_NO_MAGICLINKS;
-    for (;;) {
-        const long fd = ::syscall(SYS_openat2, dirFd, path, &how, sizeof how);
-        if (fd >= 0)
-            return int(fd);
-        if (errno != EINTR && errno != EAGAIN)
-            return -errno;
-    }
-}
 
 // The names in the folder (without "." and ".."), read in full before anything is
 // removed: unlinking while readdir runs may skip entries.
@@ -59,39 +45,6 @@ std::optional<std::vector<QByteArray>> listNames(int dirFd)
     return names;
 }
 
-int removeEntryAt(int parentFd, const QByteArray& name, int depth)
-{
-    struct stat st {};
-    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno;
-    if (!S_ISDIR(st.st_mode))
-        return ::unlinkat(parentFd, name.constData(), 0) == 0 ? 0 : errno;
-    if (depth >= kMaxDepth)
-        return ELOOP;
-
-    // Opening by name again is safe: a link swapped in is refused (ELOOP), a mount point
-    // is refused (EXDEV), and the open cannot leave the parent.
-    const int opened = openat2Beneath(parentFd, name.constData(), O_RDONLY | O_DIRECTORY);
-    if (opened < 0)
-        return -opened;
-    UniqueFd dir(opened);
-    int firstError = 0;
-    const auto names = listNames(dir.get());
-    if (!names) {
-        firstError = errno ? errno : EIO;
-    } else {
-        for (const QByteArray& child : *names) {
-            const int error = removeEntryAt(dir.get(), child, depth + 1);
-            if (error && !firstError)
-                firstError = error;
-        }
-    }
-    dir = UniqueFd();
-    if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && !firstError)
-        firstError = errno;
-    return firstError;
-}
-
 qint64 sumBelow(int dirFd, int depth)
 {
     if (depth >= kMaxDepth)
@@ -107,9 +60,8 @@ qint64 sumBelow(int dirFd, int depth)
         if (S_ISREG(st.st_mode)) {
             total += st.st_size;
         } else if (S_ISDIR(st.st_mode)) {
-            const int fd = openat2Beneath(dirFd, name.constData(), O_RDONLY | O_DIRECTORY);
-            if (fd >= 0) {
-                UniqueFd child(fd);
+            UniqueFd child = tovlin::openBeneath(dirFd, name, O_RDONLY | O_DIRECTORY);
+            if (child) {
                 total += sumBelow(child.get(), depth + 1);
             }
         }
@@ -119,32 +71,18 @@ qint64 sumBelow(int dirFd, int depth)
 
 }  // namespace
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.release();
-    }
-    return *this;
-}
-
-UniqueFd::~UniqueFd()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+// Opening and removal are the platform's (SafeFiles.h, FileRemoval.h): never leaving the
+// folder or crossing a mount, iterative, with a bounded number of descriptors.
 
 int openBeneath(int baseFd, const QByteArray& relative, int flags)
 {
-    return openat2Beneath(baseFd, relative.isEmpty() ? "." : relative.constData(), flags);
+    UniqueFd fd = tovlin::openBeneath(baseFd, relative, flags, Mounts::stayOn);
+    return fd ? fd.release() : -errno;
 }
 
 int removeEntry(int parentFd, const QByteArray& name)
 {
-    if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
-        return EINVAL;
-    return removeEntryAt(parentFd, name, 0);
+    return tovlin::removeEntry(parentFd, name);
 }
 
 qint64 regularFileBytesBelow(int dirFd)

@@ -1,138 +1,198 @@
 #include "FileRemoval.h"
 
 #include "FileError.h"
-#include "PosixPath.h"
+#include "SafeFiles.h"
+#include "SystemCalls.h"
 
-#include <QFile>
-
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/sysmacros.h>
 
-#include <cerrno>
-#include <cstring>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace tovlin {
 
 namespace {
 
+// Descriptors kept open along the current path; folders further up are reopened through
+// ".." (and checked) when the walk climbs back to them.
+constexpr std::size_t maxHeldDescriptors = 32;
+
+struct Status {
+    bool exists = false;
+    bool isDirectory = false;
+    FileIdentity identity;
+    int error = 0;
+};
+
+Status statusAt(int dirFd, const char* name)
+{
+    struct statx sx {};
+    Status status;
+    if (sys::calls().statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_INO, &sx) != 0) {
+        status.error = errno;
+        return status;
+    }
+    status.exists = true;
+    status.isDirectory = S_ISDIR(sx.stx_mode);
+    status.identity = {quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor)), quint64(sx.stx_ino)};
+    return status;
+}
+
 class Remover {
 public:
-    explicit Remover(const RemovalOptions& options) : m_options(options) {}
-
-    void removeAt(int parentFd, const std::string& name, const QString& displayPath)
+    // Removes name inside parentFd; returns 0 or the first errno met.
+    int remove(int parentFd, const QByteArray& name)
     {
-        struct stat st {};
-        if (fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            fail(errno, displayPath);
-            return;
-        }
-        if (!S_ISDIR(st.st_mode)) {
-            if (unlinkat(parentFd, name.c_str(), 0) != 0)
-                fail(errno, displayPath);
-            return;
-        }
-        if (m_rootDevice && st.st_dev != *m_rootDevice && m_options.stayOnFileSystem) {
-            fail(EXDEV, displayPath);
-            return;
-        }
-        if (!m_rootDevice)
-            m_rootDevice = st.st_dev;
-
-        const int fd = openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            fail(errno, displayPath);
-            return;
-        }
-        // The folder we opened must be the one we examined: a swap in between is refused.
-        struct stat opened {};
-        if (fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
-            ::close(fd);
-            fail(EAGAIN, displayPath);
-            return;
-        }
-        emptyFolder(fd, displayPath);
-        ::close(fd);
-        if (unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) != 0)
-            fail(errno, displayPath);
-    }
-
-    void throwIfFailed() const
-    {
-        if (m_firstError)
-            throw FileError::fromErrno(m_firstError->first, FileError::Access::Write, m_firstError->second);
+        const std::optional<FileIdentity> parent = identityOf(parentFd);
+        if (!parent)
+            return errno;
+        const Status top = statusAt(parentFd, name.constData());
+        if (!top.exists)
+            return top.error;
+        if (!top.isDirectory)
+            return unlinkEntry(parentFd, name, 0) ? 0 : ENOENT;
+        if (top.identity.device != parent->device)
+            return EXDEV;  // the item is itself a mount point
+        m_device = parent->device;
+        if (!descend(parentFd, name, top.identity))
+            return m_firstError;
+        run(parentFd);
+        return m_firstError;
     }
 
 private:
-    void emptyFolder(int fd, const QString& displayPath)
+    struct Frame {
+        UniqueFd fd;
+        FileIdentity identity;
+        QByteArray name;  // in the folder above
+        std::vector<NameEntry> entries;
+        std::size_t next = 0;
+    };
+
+    void fail(int error)
     {
-        // Read all names first: unlinking while readdir runs may skip entries.
-        std::vector<std::string> names;
-        const int listFd = dup(fd);
-        if (listFd < 0) {
-            fail(errno, displayPath);
-            return;
+        if (error != ENOENT && !m_firstError)
+            m_firstError = error;
+    }
+
+    // Unlinks one entry; false when it was already gone.
+    bool unlinkEntry(int dirFd, const QByteArray& name, int flags)
+    {
+        if (sys::calls().unlinkat(dirFd, name.constData(), flags) == 0)
+            return true;
+        if (errno == ENOENT)
+            return false;
+        fail(errno);
+        return true;
+    }
+
+    // Opens the folder name below dirFd, checks that it is the one examined, reads its
+    // names and makes it the current folder.
+    bool descend(int dirFd, const QByteArray& name, const FileIdentity& expected)
+    {
+        UniqueFd fd = openBeneath(dirFd, name, O_RDONLY | O_DIRECTORY, Mounts::stayOn);
+        if (!fd) {
+            fail(errno);
+            return false;
         }
-        DIR* dir = fdopendir(listFd);
-        if (!dir) {
-            ::close(listFd);
-            fail(errno, displayPath);
-            return;
+        if (identityOf(fd.get()) != expected) {
+            fail(EAGAIN);  // swapped between the look and the open
+            return false;
         }
-        while (const dirent* d = readdir(dir)) {
-            if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+        std::optional<std::vector<NameEntry>> entries = listNames(fd.get());
+        if (!entries) {
+            fail(errno);
+            entries.emplace();
+        }
+        if (m_path.size() >= maxHeldDescriptors)
+            m_path[m_path.size() - maxHeldDescriptors].fd.reset();
+        m_path.push_back({std::move(fd), expected, name, std::move(*entries), 0});
+        return true;
+    }
+
+    void run(int parentFd)
+    {
+        while (!m_path.empty()) {
+            Frame& frame = m_path.back();
+            if (frame.next < frame.entries.size()) {
+                const NameEntry& entry = frame.entries[frame.next++];
+                if (entry.type != DT_DIR && entry.type != DT_UNKNOWN) {
+                    unlinkEntry(frame.fd.get(), entry.name, 0);
+                    continue;
+                }
+                const Status status = statusAt(frame.fd.get(), entry.name.constData());
+                if (!status.exists) {
+                    fail(status.error);
+                } else if (!status.isDirectory) {
+                    unlinkEntry(frame.fd.get(), entry.name, 0);
+                } else if (status.identity.device != m_device) {
+                    fail(EXDEV);  // a mount point: left in place
+                } else {
+                    descend(frame.fd.get(), entry.name, status.identity);
+                }
                 continue;
-            names.emplace_back(d->d_name);
+            }
+            // The folder is done: climb back and remove it from the folder above.
+            Frame done = std::move(m_path.back());
+            m_path.pop_back();
+            int above = parentFd;
+            if (!m_path.empty()) {
+                Frame& up = m_path.back();
+                if (!up.fd && !reopenParent(done, up))
+                    return;
+                above = up.fd.get();
+            }
+            done.fd.reset();
+            unlinkEntry(above, done.name, AT_REMOVEDIR);
         }
-        closedir(dir);
-        for (const std::string& name : names)
-            removeAt(fd, name, joinPath(displayPath, QFile::decodeName(name.c_str())));
     }
 
-    void fail(int error, const QString& path)
+    // Reopens the folder above `child` through "..", which must be the folder the walk came
+    // down from; if the tree was moved meanwhile, the removal stops there.
+    bool reopenParent(const Frame& child, Frame& up)
     {
-        if (!m_firstError)
-            m_firstError.emplace(error, path);
+        UniqueFd fd(sys::calls().openat(child.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
+        if (!fd || identityOf(fd.get()) != up.identity) {
+            fail(fd ? EAGAIN : errno);
+            m_path.clear();
+            return false;
+        }
+        up.fd = std::move(fd);
+        return true;
     }
 
-    RemovalOptions m_options;
-    std::optional<dev_t> m_rootDevice;
-    std::optional<std::pair<int, QString>> m_firstError;
+    std::vector<Frame> m_path;
+    quint64 m_device = 0;
+    int m_firstError = 0;
 };
+
+void removeFromParent(OpenedParent parent, const QString& path)
+{
+    const int error = removeEntry(parent.folder.get(), parent.name);
+    if (error != 0)
+        throw FileError::fromErrno(error, FileError::Access::Write, path);
+}
 
 }  // namespace
 
-void removeItemAt(int parentFd, const QString& parentPath, const QString& name, const RemovalOptions& options)
+int removeEntry(int parentFd, const QByteArray& name)
 {
-    Remover remover(options);
-    remover.removeAt(parentFd, QFile::encodeName(name).toStdString(), joinPath(parentPath, name));
-    remover.throwIfFailed();
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
+        return EINVAL;
+    return Remover().remove(parentFd, name);
 }
 
-void removeItem(const QString& path, const RemovalOptions& options)
+void removeItem(const QString& path)
 {
-    QString trimmed = path;
-    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
-    const QString name = lastPathComponent(trimmed);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || trimmed == QLatin1String("/"))
-        throw FileError::fromErrno(EINVAL, FileError::Access::Write, path);
-    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
-    const QString parent = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : trimmed.left(slash));
-    const int parentFd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0)
-        throw FileError::fromErrno(errno, FileError::Access::Write, path);
-    try {
-        removeItemAt(parentFd, parent, name, options);
-    } catch (...) {
-        ::close(parentFd);
-        throw;
-    }
-    ::close(parentFd);
+    removeFromParent(openParent(nullptr, path), path);
+}
+
+void removeItem(const ScanRoot& root, const QString& path)
+{
+    removeFromParent(openParent(&root, path), path);
 }
 
 }  // namespace tovlin

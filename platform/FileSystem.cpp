@@ -1,8 +1,8 @@
 #include "FileSystem.h"
 
+#include "PathBytes.h"
 #include "PosixPath.h"
-
-#include <QFile>
+#include "SafeFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,7 +55,7 @@ void fillAttributes(int dirFd, const char* name, FileEntry& entry)
 FileEntry makeEntry(int dirFd, const QString& dirPath, const dirent* d, bool withAttributes)
 {
     FileEntry entry;
-    entry.name = QFile::decodeName(d->d_name);
+    entry.name = decodePath(d->d_name);
     entry.path = joinPath(dirPath, entry.name);
     entry.type = typeFromDirent(d->d_type);
     if (withAttributes)
@@ -103,7 +103,7 @@ int openDirectoryNoFollow(int parentFd, const char* name)
 ListResult listDirectory(const QString& dir, const ListOptions& options)
 {
     ListResult result;
-    const QByteArray encoded = QFile::encodeName(dir);
+    const QByteArray encoded = encodePath(dir);
     OpenDirectory handle(openDirectoryNoFollow(AT_FDCWD, encoded.constData()));
     if (!handle.isOpen()) {
         result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
@@ -126,33 +126,61 @@ ListResult listDirectory(const QString& dir, const ListOptions& options)
 void walkTree(const QString& root, const WalkOptions& options,
               const std::function<WalkControl(const FileEntry&)>& visit)
 {
+    // Each level holds its folder's names, read in full, so that its descriptor can be
+    // closed while the walk is deeper down and reopened through ".." on the way back up
+    // (checked to be the same folder). Only the deepest levels keep a descriptor open, so
+    // any depth is walked.
+    constexpr std::size_t maxHeldDescriptors = 32;
     struct Level {
-        OpenDirectory dir;
+        UniqueFd fd;
+        FileIdentity identity;
         QString path;
+        std::vector<NameEntry> entries;
+        std::size_t next = 0;
     };
     std::vector<Level> stack;
+    auto push = [&](UniqueFd fd, QString path) {
+        std::optional<std::vector<NameEntry>> entries = listNames(fd.get());
+        if (!entries)
+            return;  // unreadable: passed over
+        if (stack.size() >= maxHeldDescriptors) {
+            // Closed for now; remembered so that the way back up can be checked.
+            Level& far = stack[stack.size() - maxHeldDescriptors];
+            far.identity = identityOf(far.fd.get()).value_or(FileIdentity{});
+            far.fd.reset();
+        }
+        stack.push_back({std::move(fd), FileIdentity{}, std::move(path), std::move(*entries), 0});
+    };
     {
-        OpenDirectory top(openDirectoryNoFollow(AT_FDCWD, QFile::encodeName(root).constData()));
-        if (!top.isOpen())
+        UniqueFd top(openDirectoryNoFollow(AT_FDCWD, encodePath(root).constData()));
+        if (!top)
             return;
-        stack.push_back({std::move(top), root});
+        push(std::move(top), root);
     }
 
     while (!stack.empty()) {
         Level& level = stack.back();
-        const dirent* d = level.dir.next();
-        if (!d) {
+        if (level.next == level.entries.size()) {
+            Level done = std::move(stack.back());
             stack.pop_back();
+            if (!stack.empty() && !stack.back().fd) {
+                UniqueFd up(::openat(done.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (!up || identityOf(up.get()) != stack.back().identity)
+                    return;  // the tree was moved while walking it: stop rather than wander
+                stack.back().fd = std::move(up);
+            }
             continue;
         }
-        if (isDotOrDotDot(d->d_name))
-            continue;
-        if (options.skipHidden && d->d_name[0] == '.')
+        const NameEntry& raw = level.entries[level.next++];
+        if (options.skipHidden && raw.name.startsWith('.'))
             continue;
 
-        FileEntry entry = makeEntry(level.dir.fd(), level.path, d, options.withAttributes);
-        if (entry.type == FileType::Unknown && !entry.hasAttributes)
-            fillAttributes(level.dir.fd(), d->d_name, entry);
+        FileEntry entry;
+        entry.name = decodePath(raw.name);
+        entry.path = joinPath(level.path, entry.name);
+        entry.type = typeFromDirent(raw.type);
+        if (options.withAttributes || entry.type == FileType::Unknown)
+            fillAttributes(level.fd.get(), raw.name.constData(), entry);
 
         const WalkControl control = visit(entry);
         if (control == WalkControl::Stop)
@@ -161,10 +189,11 @@ void walkTree(const QString& root, const WalkOptions& options,
             continue;
         if (options.skipPackageDescendants && isPackageExtension(entry.name))
             continue;
-
-        OpenDirectory child(openDirectoryNoFollow(level.dir.fd(), d->d_name));
-        if (child.isOpen())
-            stack.push_back({std::move(child), entry.path});  // invalidates `level`
+        // A mount point (EXDEV) is not entered when the walk stays on the root's file system.
+        UniqueFd child = openBeneath(level.fd.get(), raw.name, O_RDONLY | O_DIRECTORY,
+                                     options.stayOnFileSystem ? Mounts::stayOn : Mounts::cross);
+        if (child)
+            push(std::move(child), entry.path);  // invalidates `level`
     }
 }
 
@@ -173,7 +202,7 @@ std::optional<FileEntry> statEntry(const QString& path)
     FileEntry entry;
     entry.path = path;
     entry.name = lastPathComponent(path);
-    fillAttributes(AT_FDCWD, QFile::encodeName(path).constData(), entry);
+    fillAttributes(AT_FDCWD, encodePath(path).constData(), entry);
     if (!entry.hasAttributes)
         return std::nullopt;
     return entry;
@@ -182,18 +211,18 @@ std::optional<FileEntry> statEntry(const QString& path)
 bool isDirectoryFollowingLinks(const QString& path)
 {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(encodePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool existsFollowingLinks(const QString& path)
 {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::stat(encodePath(path).constData(), &st) == 0;
 }
 
 bool isExecutableFile(const QString& path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = encodePath(path);
     struct stat st {};
     return ::stat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode)
         && ::access(encoded.constData(), X_OK) == 0;
@@ -224,9 +253,9 @@ QString homeDirectory()
 {
     const QByteArray home = qgetenv("HOME");
     if (!home.isEmpty())
-        return QFile::decodeName(home);
+        return decodePath(home);
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        return QFile::decodeName(pw->pw_dir);
+        return decodePath(pw->pw_dir);
     return QStringLiteral("/");
 }
 

@@ -46,13 +46,14 @@ struct WalkOptions {
     bool skipHidden = false;               // hidden files are not reported, hidden folders not entered
     bool skipPackageDescendants = false;   // packages are reported but not entered
     bool withAttributes = true;
+    bool stayOnFileSystem = true;          // a folder on another file system (a mount point) is reported but not entered
 };
 
 enum class WalkControl { Continue, SkipDescendants, Stop };
 
 // Visits every entry below root, depth first, each folder's entries in listing order,
-// a folder before its contents. Never follows a symbolic link (root included) and
-// passes over folders it cannot read.
+// a folder before its contents. Never follows a symbolic link (root included), passes
+// over folders it cannot read, and walks any depth with a bounded number of descriptors.
 void walkTree(const QString& root, const WalkOptions& options,
               const std::function<WalkControl(const FileEntry&)>& visit);
 

@@ -1,8 +1,8 @@
 #include "TreeSize.h"
 
-#include <QFile>
+#include "PathBytes.h"
+#include "SafeFiles.h"
 
-#include <linux/openat2.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,32 +30,27 @@ struct LinuxDirent64 {
     char d_name[];
 };
 
-// Opens a folder given relative to the root's descriptor without following any link on
-// the way: with openat2 where the kernel has it, else with openat (only the last
-// component is then protected, which is enough for a measure).
-int openBeneath(int rootFd, const std::string& relative)
-{
-    static std::atomic<bool> haveOpenat2{true};
-    if (haveOpenat2.load(std::memory_order_relaxed)) {
-        open_how how{};
-        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-        const long fd = syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how);
-        if (fd >= 0 || errno != ENOSYS)
-            return static_cast<int>(fd);
-        haveOpenat2.store(false, std::memory_order_relaxed);
-    }
-    return openat(rootFd, relative.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
+// Relative paths longer than this are not built: the folder reached becomes the base of
+// its subfolders instead, so that a deep tree never meets the limit of a path's length.
+constexpr std::size_t maxRelativePath = 2048;
+
+// A folder still to be read: a path beneath a held base folder.
+struct PendingFolder {
+    std::shared_ptr<const UniqueFd> base;
+    std::string relative;
+};
 
 class ParallelSizeWalk {
 public:
-    ParallelSizeWalk(int rootFd, std::stop_token stop) : m_rootFd(rootFd), m_stop(std::move(stop)) {}
+    ParallelSizeWalk(UniqueFd rootFd, std::stop_token stop)
+        : m_root(std::make_shared<const UniqueFd>(std::move(rootFd))), m_stop(std::move(stop))
+    {
+    }
 
     qint64 run()
     {
-        std::vector<std::string> found;
-        m_total += sumDirectory(".", found);
+        std::vector<PendingFolder> found;
+        m_total += sumDirectory({m_root, "."}, found);
         {
             std::lock_guard lock(m_mutex);
             for (auto& dir : found)
@@ -75,10 +71,10 @@ public:
 private:
     void work()
     {
-        std::vector<std::string> found;
+        std::vector<PendingFolder> found;
         qint64 local = 0;
         for (;;) {
-            std::string dir;
+            PendingFolder dir;
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [this] { return !m_queue.empty() || m_active == 0 || m_stop.stop_requested(); });
@@ -102,12 +98,18 @@ private:
         m_wake.notify_all();
     }
 
-    // Sums the regular files directly in dir and collects its visible subfolders.
-    qint64 sumDirectory(const std::string& dir, std::vector<std::string>& subfolders)
+    // Sums the regular files directly in dir and collects its visible subfolders. A mount
+    // point inside the tree is not entered.
+    qint64 sumDirectory(const PendingFolder& dir, std::vector<PendingFolder>& subfolders)
     {
-        const int fd = openBeneath(m_rootFd, dir);
-        if (fd < 0)
+        UniqueFd opened = openBeneath(dir.base->get(), QByteArray::fromStdString(dir.relative), O_RDONLY | O_DIRECTORY);
+        if (!opened)
             return 0;
+        const int fd = opened.get();
+        // Subfolders of a folder deep enough are reached from it, not from the base.
+        std::shared_ptr<const UniqueFd> base = dir.base;
+        std::string prefix = dir.relative == "." ? std::string() : dir.relative + '/';
+        std::shared_ptr<const UniqueFd> ownBase;
         qint64 sum = 0;
         alignas(LinuxDirent64) char buffer[32768];
         for (;;) {
@@ -133,27 +135,24 @@ private:
                     type = S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
                 }
                 if (type == DT_DIR) {
-                    std::string sub;
-                    sub.reserve(dir.size() + 1 + std::strlen(d->d_name));
-                    if (dir != ".") {
-                        sub = dir;
-                        sub += '/';
+                    if (!ownBase && prefix.size() > maxRelativePath) {
+                        ownBase = std::make_shared<const UniqueFd>(std::move(opened));
+                        base = ownBase;
+                        prefix.clear();
                     }
-                    sub += d->d_name;
-                    subfolders.push_back(std::move(sub));
+                    subfolders.push_back({base, prefix + d->d_name});
                 }
             }
         }
-        ::close(fd);
         return sum;
     }
 
-    const int m_rootFd;
+    const std::shared_ptr<const UniqueFd> m_root;
     const std::stop_token m_stop;
     std::atomic<qint64> m_total{0};
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::vector<std::string> m_queue;
+    std::vector<PendingFolder> m_queue;
     int m_active = 0;
 };
 
@@ -161,12 +160,10 @@ private:
 
 qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop)
 {
-    const int rootFd = open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (rootFd < 0)
+    UniqueFd rootFd(::open(encodePath(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!rootFd)
         return 0;
-    const qint64 total = ParallelSizeWalk(rootFd, stop).run();
-    ::close(rootFd);
-    return total;
+    return ParallelSizeWalk(std::move(rootFd), stop).run();
 }
 
 }  // namespace tovlin

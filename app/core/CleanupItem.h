@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleID.h"
+#include "SafeFiles.h"
 
 #include <QHashFunctions>
 #include <QMetaType>
@@ -17,11 +18,16 @@ struct CleanupItem {
     qint64 size = 0;
     ModuleID moduleID = ModuleID::junk;
     QString displayName;
+    // The folder the scan found a file item in; its removal starts there again (see
+    // SafeFiles.h). Unset for items found without one.
+    ScanRoot scanRoot;
 
-    // A fresh identifier, for a file found at filePath.
-    static CleanupItem forFile(ModuleID module, const QString& filePath, qint64 size, QString displayName)
+    // A fresh identifier, for a file found at filePath (below scanRoot, when given).
+    static CleanupItem forFile(ModuleID module, const QString& filePath, qint64 size, QString displayName,
+                               ScanRoot scanRoot = {})
     {
-        return {QUuid::createUuid(), QUrl::fromLocalFile(filePath), size, module, std::move(displayName)};
+        return {QUuid::createUuid(), QUrl::fromLocalFile(filePath), size, module, std::move(displayName),
+                std::move(scanRoot)};
     }
 
     friend bool operator==(const CleanupItem&, const CleanupItem&) = default;

@@ -65,19 +65,30 @@ QString filePath(const CleanupItem& item)
     return path.startsWith(QLatin1Char('/')) && path != QLatin1String("/") ? path : QString();
 }
 
+// An item gone before its turn (another clean, or the user, removed it) frees nothing
+// here and is not a failure either.
+bool alreadyGone(const Error& error)
+{
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    return fileError && fileError->posixError() == ENOENT;
+}
+
 void removeForever(const CleanupItem& item, const Trash* trash, const std::function<void(RemovalEvent)>& report)
 {
     const QString path = filePath(item);
     try {
         if (path.isEmpty())
             throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
-        removeItem(path);
+        if (item.scanRoot.isSet())
+            removeItem(item.scanRoot, path);
+        else
+            removeItem(path);
         // An item emptied from the Trash takes its record with it.
         if (trash && item.moduleID == ModuleID::trash)
             trash->forgetItem(path);
         report({item.size, std::nullopt, 0});
-    } catch (const Error&) {
-        report({0, std::nullopt, 1});
+    } catch (const Error& error) {
+        report({0, std::nullopt, alreadyGone(error) ? 0 : 1});
     }
 }
 
@@ -87,13 +98,13 @@ void moveToTrash(const CleanupItem& item, const Trash* trash, const std::functio
     try {
         if (path.isEmpty() || !trash)
             throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
-        const QString trashed = trash->trashItem(path);
+        const QString trashed = item.scanRoot.isSet() ? trash->trashItem(item.scanRoot, path) : trash->trashItem(path);
         report({item.size,
                 DeletedItemRecord{item.id, item.displayName, QUrl::fromLocalFile(path), QUrl::fromLocalFile(trashed),
                                   item.size, item.moduleID},
                 0});
-    } catch (const Error&) {
-        report({0, std::nullopt, 1});
+    } catch (const Error& error) {
+        report({0, std::nullopt, alreadyGone(error) ? 0 : 1});
     }
 }
 

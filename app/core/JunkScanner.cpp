@@ -36,6 +36,8 @@ void JunkScanner::findJunk(const Places& places, const std::function<void(Cleanu
         if (!existsFollowingLinks(dir))
             continue;
         // An unreadable root lists as nothing; hidden entries are offered like any other.
+        // Removals start from the root again later and refuse it if it was replaced.
+        const ScanRoot scanRoot = ScanRoot::capture(dir).value_or(ScanRoot{});
         const ListResult listing = listDirectory(dir);
         for (const FileEntry& entry : listing.entries) {
             checkStop(stop);
@@ -49,7 +51,7 @@ void JunkScanner::findJunk(const Places& places, const std::function<void(Cleanu
             checkStop(stop);
             if (size <= 0)
                 continue;
-            yield(CleanupItem::forFile(ModuleID::junk, entry.path, size, entry.name));
+            yield(CleanupItem::forFile(ModuleID::junk, entry.path, size, entry.name, scanRoot));
         }
     }
 }

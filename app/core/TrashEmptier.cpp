@@ -22,6 +22,8 @@ void TrashEmptier::listTrash(const TrashPlaces& trash, const std::function<void(
 {
     if (stop.stop_requested())
         throw CancellationError();
+    // A Trash that is a link is not the user's Trash: nothing is offered from it.
+    const std::optional<ScanRoot> scanRoot = ScanRoot::capture(trash.filesFolder);
     ListResult listing = listDirectory(trash.filesFolder);
     if (listing.error) {
         if (trash.missingMeansEmpty && listing.error->code() == FileError::ReadNoSuchFile)
@@ -34,7 +36,8 @@ void TrashEmptier::listTrash(const TrashPlaces& trash, const std::function<void(
         if (stop.stop_requested())
             throw CancellationError();
         // Empty entries are offered too: the user is emptying the Trash, not reclaiming bytes.
-        yield(CleanupItem::forFile(ModuleID::trash, entry.path, trashEntrySize(entry, stop), entry.name));
+        yield(CleanupItem::forFile(ModuleID::trash, entry.path, trashEntrySize(entry, stop), entry.name,
+                                   scanRoot.value_or(ScanRoot{})));
     }
 }
 

@@ -1,13 +1,18 @@
 #include "JunkScanner.h"
 
+#include "CleanupPlan.h"
 #include "HomeLayouts.h"
 #include "StreamCollector.h"
+#include "SystemCalls.h"
 #include "TempTree.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <map>
+#include <unistd.h>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -123,3 +128,53 @@ TEST(JunkScanner, StopDuringTheWalkEndsWithCancellation)
 }
 
 }  // namespace
+
+namespace {
+
+// Swaps ~/Library/Caches for a link to another folder at the first unlink of a clean, as
+// a hostile process racing the clean would.
+struct RootSwap {
+    static inline QString caches;
+    static inline QString target;
+    static inline bool done = false;
+
+    static int unlinkat(int dirFd, const char* path, int flags)
+    {
+        if (!done) {
+            done = true;
+            ::rename(QFile::encodeName(caches).constData(), QFile::encodeName(caches + QStringLiteral(".away")).constData());
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(caches).constData());
+        }
+        return sys::realCalls().unlinkat(dirFd, path, flags);
+    }
+};
+
+}  // namespace
+
+TEST(JunkScanner, ACacheFolderSwappedForALinkDuringTheCleanRemovesNothingElsewhere)
+{
+    TempTree home;
+    for (const char* name : {"a", "b", "c"}) {
+        home.writeFile(QStringLiteral("Library/Caches/%1/data").arg(QLatin1String(name)), 10);
+        home.writeFile(QStringLiteral("victim/%1/data").arg(QLatin1String(name)), 10);
+    }
+    std::vector<CleanupItem> found;
+    JunkScanner::findJunk(JunkScanner::placesFor(test::macosPlaces(home.root())), [&](CleanupItem item) { found.push_back(std::move(item)); }, {});
+    ASSERT_EQ(found.size(), 3u);
+
+    RootSwap::caches = home.path(QStringLiteral("Library/Caches"));
+    RootSwap::target = home.path(QStringLiteral("victim"));
+    RootSwap::done = false;
+    sys::Calls hooked = sys::realCalls();
+    hooked.unlinkat = &RootSwap::unlinkat;
+    int failed = 0;
+    {
+        sys::ScopedCalls scoped(hooked);
+        performRemovals(planCleanup(QList<CleanupItem>(found.begin(), found.end())), {},
+                        [&](RemovalEvent event) { failed += event.failed; });
+    }
+    ASSERT_TRUE(RootSwap::done);
+    EXPECT_EQ(failed, 2);  // the items after the swap are refused
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("victim/%1/data").arg(QLatin1String(name))))) << name;
+}

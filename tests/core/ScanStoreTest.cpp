@@ -305,8 +305,12 @@ TEST_F(ScanStoreTest, AJunkItemThatCannotBeRemovedIsPassedOver)
 {
     const QString a = tree.writeFile(QStringLiteral("junk/a"), 5);
     const QString c = tree.writeFile(QStringLiteral("junk/c/inner"), 7);
+    // "gone" was removed by someone else meanwhile: neither freed nor failed. "plain/x"
+    // cannot be reached (its parent is a file): failed.
+    tree.writeFile(QStringLiteral("junk/plain"), 1);
     build(nullptr, new FakeModule(ModuleID::junk, {fileItem(ModuleID::junk, a, 5),
                                                    fileItem(ModuleID::junk, tree.path(QStringLiteral("junk/gone")), 6),
+                                                   fileItem(ModuleID::junk, tree.path(QStringLiteral("junk/plain/x")), 8),
                                                    fileItem(ModuleID::junk, tree.path(QStringLiteral("junk/c")), 7)}));
     scanToResults(ModuleID::junk);
     cleanToComplete();
@@ -318,7 +322,7 @@ TEST_F(ScanStoreTest, AJunkItemThatCannotBeRemovedIsPassedOver)
     EXPECT_FALSE(QFileInfo::exists(c));
     EXPECT_TRUE(QDir(home + QStringLiteral("/.Trash")).isEmpty());
     EXPECT_EQ(settings.lastFreedSize(), 12);
-    EXPECT_EQ(store->items().size(), 3);  // the list stays until the next scan
+    EXPECT_EQ(store->items().size(), 4);  // the list stays until the next scan
 }
 
 TEST_F(ScanStoreTest, TrashedItemsAreRecordedAndRestoreAllPutsThemBack)

@@ -1,6 +1,11 @@
 #include "FileError.h"
 #include "FileRemoval.h"
+#include "FileSystem.h"
+#include "PathBytes.h"
+#include "SafeFiles.h"
+#include "SystemCalls.h"
 #include "TempTree.h"
+#include "TreeSize.h"
 #include "Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +13,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <functional>
+#include <pthread.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tovlin;
 using namespace tovlin::test;
@@ -64,4 +75,178 @@ TEST(RemoveItem, KeepsGoingPastWhatItCannotRemoveAndReportsIt)
         }
     }));
     ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0700);
+}
+
+namespace {
+
+// A chain of `depth` folders below parent, each with a long name, and a file of fileSize
+// bytes at the bottom; built from descriptors, so that no path is ever resolved whole.
+const char* const levelName = "a-folder-name-long-enough-to-make-deep-paths-long-quickly";
+
+void makeDeepChain(const QString& parent, int depth, qint64 fileSize)
+{
+    int fd = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(::mkdirat(fd, levelName, 0755), 0) << "level " << i;
+        const int next = ::openat(fd, levelName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        ASSERT_GE(next, 0);
+        fd = next;
+    }
+    const int file = ::openat(fd, "bottom", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::ftruncate(file, fileSize), 0);
+    ::close(file);
+    ::close(fd);
+}
+
+// Lowers the descriptor limit for the lifetime of the object.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = limit;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    rlimit m_saved {};
+};
+
+// Runs work on a thread with a small stack, as a worker thread of a clean has.
+void onSmallStack(const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 128 * 1024);
+    pthread_t thread;
+    auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+}  // namespace
+
+TEST(RemoveItem, AnyDepthIsMeasuredWalkedAndRemovedWithFewDescriptors)
+{
+    // 600 levels: far more than the descriptors allowed below, and paths of 35,000 bytes,
+    // far past the longest path the kernel resolves.
+    TempTree tree;
+    const QString item = tree.makeDir("item");
+    makeDeepChain(item, 600, 5);
+    qint64 measured = -1;
+    int walkedFiles = 0;
+    bool removed = false;
+    {
+        DescriptorLimit limit(64);
+        onSmallStack([&] {
+            measured = sumVisibleRegularFileSizes(item);
+            walkTree(item, {}, [&](const FileEntry& entry) {
+                walkedFiles += entry.isRegularFile() ? 1 : 0;
+                return WalkControl::Continue;
+            });
+            try {
+                removeItem(item);
+                removed = true;
+            } catch (const FileError&) {
+            }
+        });
+    }
+    EXPECT_EQ(measured, 5);
+    EXPECT_EQ(walkedFiles, 1);
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(exists(item));
+}
+
+TEST(RemoveItem, AnItemAlreadyGoneIsReportedAsMissing)
+{
+    TempTree tree;
+    try {
+        removeItem(tree.path("gone"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.posixError(), ENOENT);
+    }
+}
+
+TEST(RemoveItem, AReplacedScanRootIsRefused)
+{
+    TempTree tree;
+    tree.writeFile("Caches/a/file", 10);
+    tree.writeFile("elsewhere/a/file", 10);
+    const ScanRoot root = *ScanRoot::capture(tree.path("Caches"));
+
+    // The root swapped for a link to another folder with the same names.
+    ASSERT_EQ(::rename(QFile::encodeName(tree.path("Caches")).constData(),
+                       QFile::encodeName(tree.path("Caches.old")).constData()), 0);
+    tree.symlink(tree.path("elsewhere"), "Caches");
+    EXPECT_THROW(removeItem(root, tree.path("Caches/a")), FileError);
+    EXPECT_TRUE(exists(tree.path("elsewhere/a/file")));
+
+    // ... or for another real folder.
+    ::unlink(QFile::encodeName(tree.path("Caches")).constData());
+    tree.writeFile("Caches/a/file", 10);
+    try {
+        removeItem(root, tree.path("Caches/a"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.posixError(), ESTALE);
+    }
+    EXPECT_TRUE(exists(tree.path("Caches/a/file")));
+
+    // The folder the scan saw, wherever it is now, is still cleaned through the root.
+    const ScanRoot moved = *ScanRoot::capture(tree.path("Caches.old"));
+    removeItem(moved, tree.path("Caches.old/a"));
+    EXPECT_FALSE(exists(tree.path("Caches.old/a")));
+}
+
+TEST(RemoveItem, AMountPointInsideTheItemIsLeftInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    TempTree tree;
+    tree.writeFile("item/own", 1);
+    const QString mountPoint = tree.makeDir("item/mounted");
+    if (::mount("tovlin-test", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount here";
+    tree.writeFile("item/mounted/other-file-system", 1);
+    try {
+        removeItem(tree.path("item"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.posixError(), EXDEV);
+    }
+    EXPECT_TRUE(exists(tree.path("item/mounted/other-file-system")));
+    EXPECT_FALSE(exists(tree.path("item/own")));
+    ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+
+    // An item that is itself a mount point is not emptied either.
+    const QString top = tree.makeDir("top");
+    ASSERT_EQ(::mount("tovlin-test", QFile::encodeName(top).constData(), "tmpfs", 0, "size=1m"), 0);
+    tree.writeFile("top/file", 1);
+    EXPECT_THROW(removeItem(top), FileError);
+    EXPECT_TRUE(exists(tree.path("top/file")));
+    ::umount2(QFile::encodeName(top).constData(), MNT_DETACH);
+}
+
+TEST(RemoveItem, NamesThatAreNotUtf8AreRemoved)
+{
+    TempTree tree;
+    const QByteArray name("caf\xe9-\xff", 6);
+    const QByteArray folder = QFile::encodeName(tree.makeDir("d"));
+    const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString path = decodePath(folder + '/' + name);
+    EXPECT_EQ(encodePath(path), folder + '/' + name);
+    removeItem(path);
+    EXPECT_EQ(::access((folder + '/' + name).constData(), F_OK), -1);
 }

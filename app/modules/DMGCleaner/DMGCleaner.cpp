@@ -29,14 +29,17 @@ ItemStream<CleanupItem> DMGCleaner::scan()
                                          extensions = m_extensions](StreamSink<CleanupItem>& sink) {
         // Only disk-image names are stat'ed; everything else is judged from readdir.
         const WalkOptions options{.skipHidden = true, .skipPackageDescendants = false, .withAttributes = false};
-        walkTree(followRootLink(downloads), options, [&](const FileEntry& entry) {
+        // Removals later start from the folder walked and refuse it if it was replaced.
+        const QString root = followRootLink(downloads);
+        const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
+        walkTree(root, options, [&](const FileEntry& entry) {
             sink.checkCancelled();
             if (entry.isDirectory() || !isDiskImageName(entry.name, extensions))
                 return WalkControl::Continue;
             const std::optional<FileEntry> file = statEntry(entry.path);
             if (!file || file->isDirectory() || file->size < 1)
                 return WalkControl::Continue;
-            sink.yield(CleanupItem::forFile(ModuleID::dmg, file->path, file->size, file->name));
+            sink.yield(CleanupItem::forFile(ModuleID::dmg, file->path, file->size, file->name, scanRoot));
             return WalkControl::Continue;
         });
     });

@@ -55,6 +55,7 @@ void MailCleaner::findAttachments(const QString& mailPath, const std::stop_token
     if (listDirectory(root, {.skipHidden = false, .withAttributes = false}).error)
         throw MailAccessError();
 
+    const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
     const qsizetype prefix = root.endsWith(QLatin1Char('/')) ? root.size() : root.size() + 1;
     const WalkOptions options{.skipHidden = false, .skipPackageDescendants = false, .withAttributes = false};
     walkTree(root, options, [&](const FileEntry& entry) {
@@ -65,7 +66,7 @@ void MailCleaner::findAttachments(const QString& mailPath, const std::stop_token
         const std::optional<FileEntry> file = statEntry(entry.path);
         if (!file || file->isDirectory())
             return WalkControl::Continue;
-        found(CleanupItem::forFile(ModuleID::mail, file->path, file->size, file->name));
+        found(CleanupItem::forFile(ModuleID::mail, file->path, file->size, file->name, scanRoot));
         return WalkControl::Continue;
     });
 }

@@ -54,7 +54,10 @@ ItemStream<CleanupItem> ScreenshotCleaner::scan()
         for (const QString& folder : folders) {
             if (!existsFollowingLinks(folder))
                 continue;
-            walkTree(followRootLink(folder), options, [&](const FileEntry& entry) {
+            // Removals later start from the folder walked and refuse it if it was replaced.
+            const QString root = followRootLink(folder);
+            const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
+            walkTree(root, options, [&](const FileEntry& entry) {
                 sink.checkCancelled();
                 if (entry.type != FileType::Regular && entry.type != FileType::Unknown)
                     return WalkControl::Continue;
@@ -66,7 +69,8 @@ ItemStream<CleanupItem> ScreenshotCleaner::scan()
                 offered.insert(entry.path);
                 sink.yield(CleanupItem::forFile(ModuleID::screenshots, file->path, file->size,
                                                 file->name + QStringLiteral("  ")
-                                                    + shortDateTimeText(file->creationDate)));
+                                                    + shortDateTimeText(file->creationDate),
+                                                scanRoot));
                 return WalkControl::Continue;
             });
         }
