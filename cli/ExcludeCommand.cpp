@@ -24,9 +24,16 @@ int runExclude(const Arguments& arguments)
         return ExitUsage;
     }
 
-    // The same store the application builds, over the same file.
+    // The same store the application builds, over the same file; listing writes nothing.
     DefaultsDatabase defaults(homeLocations().settingsFile);
-    AppSettings settings(defaults);
+    AppSettings settings(defaults, list ? AppSettings::Loading::readOnly : AppSettings::Loading::writeBack);
+    if (!settings.setAsideFile().isEmpty())
+        err() << "tovlin-cli: the settings file could not be used as it was; it was kept as '"
+              << settings.setAsideFile() << "'\n";
+    auto saveFailed = [&] {
+        err() << "tovlin-cli: the settings could not be saved: " << settings.writeError() << '\n';
+        return ExitFailed;
+    };
 
     if (list) {
         if (arguments.has(QStringLiteral("--json"))) {
@@ -45,12 +52,18 @@ int runExclude(const Arguments& arguments)
             err() << "tovlin-cli: '" << folder << "' is not a folder\n";
             return ExitUsage;
         }
-        out() << (settings.addExcludedFolder(folder) ? "Excluded: " : "Already excluded: ") << folder << '\n';
+        const bool added = settings.addExcludedFolder(folder);
+        if (!settings.writeError().isEmpty())
+            return saveFailed();
+        out() << (added ? "Excluded: " : "Already excluded: ") << folder << '\n';
         return ExitOk;
     }
     // Removal takes the entry as written first, so a listed entry that no longer names
     // a folder (or was stored in another form) can still be removed.
-    if (settings.removeExcludedFolder(words[1]) || settings.removeExcludedFolder(folder)) {
+    const bool removed = settings.removeExcludedFolder(words[1]) || settings.removeExcludedFolder(folder);
+    if (!settings.writeError().isEmpty())
+        return saveFailed();
+    if (removed) {
         out() << "No longer excluded: " << words[1] << '\n';
         return ExitOk;
     }

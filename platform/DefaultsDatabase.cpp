@@ -3,11 +3,14 @@
 #include "FileError.h"
 #include "FileOperations.h"
 #include "PosixPath.h"
+#include "PathBytes.h"
 #include "PropertyList.h"
+#include "SafeFiles.h"
 
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,7 +33,7 @@ class FolderLock {
 public:
     explicit FolderLock(const QString& folder)
     {
-        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd < 0)
             throw FileError::fromErrno(errno, FileError::Access::Write, folder);
         while (::flock(m_fd, LOCK_EX) != 0) {
@@ -63,6 +66,31 @@ void writeAll(int fd, const QByteArray& data, const QString& path)
         }
         p += n;
         left -= n;
+    }
+}
+
+// Temporary files "<name>.XXXXXX" of the folder. Writers create them only while holding
+// the folder lock, which the caller holds: any found now belongs to a writer that died.
+void removeStaleTemporaries(const QString& folder, const QString& name)
+{
+    const QByteArray prefix = encodePath(name) + '.';
+    const UniqueFd dir(::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir)
+        return;
+    const std::optional<std::vector<NameEntry>> entries = listNames(dir.get());
+    if (!entries)
+        return;
+    for (const NameEntry& entry : *entries) {
+        if (entry.name.size() != prefix.size() + 6 || !entry.name.startsWith(prefix))
+            continue;
+        const QByteArray suffix = entry.name.mid(prefix.size());
+        const bool temporaryName = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        struct stat st;
+        if (temporaryName && ::fstatat(dir.get(), entry.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
+            ::unlinkat(dir.get(), entry.name.constData(), 0);
     }
 }
 
@@ -101,16 +129,33 @@ void DefaultsDatabase::reload()
     std::lock_guard lock(m_mutex);
     std::optional<FolderLock> folderLock;
     try {
-        folderLock.emplace(parentFolder(m_path));
+        folderLock.emplace(parentFolder(writeTarget()));
     } catch (const FileError&) {
         // No folder yet (nothing stored) or one we cannot open: read without the lock.
     }
     m_values = readLocked().value_or(QVariantMap());
 }
 
+std::optional<QString> DefaultsDatabase::asideName(const std::function<bool(const QByteArray&)>& place)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        QString aside = m_path + QStringLiteral(".corrupt-") + stamp;
+        if (attempt > 1)
+            aside += QStringLiteral("-%1").arg(attempt);
+        if (place(encodePath(aside))) {
+            m_setAside = aside;
+            return aside;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<QVariantMap> DefaultsDatabase::readLocked()
 {
-    const QByteArray encoded = QFile::encodeName(m_path);
+    const QByteArray encoded = encodePath(m_path);
     struct stat st;
     if (::stat(encoded.constData(), &st) != 0 && errno == ENOENT)
         return QVariantMap();
@@ -122,31 +167,68 @@ std::optional<QVariantMap> DefaultsDatabase::readLocked()
     }
     // Unreadable, malformed, or not a dictionary: keep it for the user under a name that
     // says what happened, and start from nothing.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        QString aside = m_path + QStringLiteral(".corrupt-") + stamp;
-        if (attempt > 1)
-            aside += QStringLiteral("-%1").arg(attempt);
-        const QByteArray target = QFile::encodeName(aside);
-        if (detail::renameNoReplace(encoded.constData(), target.constData()) == 0) {
-            m_setAside = aside;
-            break;
-        }
-        if (errno != EEXIST)
-            break;
-    }
+    asideName([&](const QByteArray& target) { return detail::renameNoReplace(encoded.constData(), target.constData()) == 0; });
     return std::nullopt;
+}
+
+std::optional<QString> DefaultsDatabase::keepCopyAside()
+{
+    std::lock_guard lock(m_mutex);
+    QFile original(m_path);
+    if (!original.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = original.readAll();
+    return asideName([&](const QByteArray& target) {
+        const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        bool written = true;
+        try {
+            writeAll(fd, content, decodePath(target));
+            written = ::fsync(fd) == 0;
+        } catch (const FileError&) {
+            written = false;
+        }
+        ::close(fd);
+        if (!written)
+            ::unlink(target.constData());
+        return written;
+    });
+}
+
+QString DefaultsDatabase::writeTarget() const
+{
+    struct stat st;
+    if (::lstat(encodePath(m_path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return m_path;
+    // A link, perhaps to a link: the file at the end of the chain is the one replaced.
+    char* resolved = ::realpath(encodePath(m_path).constData(), nullptr);
+    if (!resolved) {
+        // A dangling link: its target does not exist yet but the folder it names may.
+        const QByteArray link = encodePath(m_path);
+        QByteArray target(4096, '\0');
+        const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
+        if (n <= 0)
+            return m_path;
+        target.truncate(n);
+        const QString text = decodePath(target);
+        return text.startsWith(QLatin1Char('/')) ? text : joinPath(parentFolder(m_path), text);
+    }
+    const QString target = decodePath(resolved);
+    ::free(resolved);
+    return target;
 }
 
 void DefaultsDatabase::writeLocked(const QVariantMap& values)
 {
-    const QString folder = parentFolder(m_path);
+    const QString target = writeTarget();
+    const QString folder = parentFolder(target);
     const QByteArray data = plist::toXml(values);
-    QByteArray pattern = QFile::encodeName(m_path) + ".XXXXXX";
+    QByteArray pattern = encodePath(target) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         throw FileError::fromErrno(errno, FileError::Access::Write, m_path);
-    const QString temporary = QFile::decodeName(pattern);
+    const QString temporary = decodePath(pattern);
     try {
         ::fchmod(fd, 0600);
         writeAll(fd, data, temporary);
@@ -162,39 +244,51 @@ void DefaultsDatabase::writeLocked(const QVariantMap& values)
         ::unlink(pattern.constData());
         throw FileError::fromErrno(error, FileError::Access::Write, temporary);
     }
-    if (::rename(pattern.constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (::rename(pattern.constData(), encodePath(target).constData()) != 0) {
         const int error = errno;
         ::unlink(pattern.constData());
         throw FileError::fromErrno(error, FileError::Access::Write, m_path);
     }
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
 }
 
-void DefaultsDatabase::setObject(const QString& key, const QVariant& value)
+void DefaultsDatabase::modify(const std::function<void(QVariantMap& values)>& change)
 {
     std::lock_guard lock(m_mutex);
-    if (value.isValid())
-        m_values.insert(key, value);
-    else
-        m_values.remove(key);
+    // Kept in memory for this run even when the write below fails.
+    QVariantMap remembered = m_values;
+    change(remembered);
+    m_values = std::move(remembered);
 
     const QString folder = parentFolder(m_path);
     createDirectoryWithIntermediates(folder);
-    FolderLock folderLock(folder);
-    // Start from what is on disk now, so that another writer's keys survive.
+    const QString target = writeTarget();
+    FolderLock folderLock(parentFolder(target));
+    removeStaleTemporaries(parentFolder(target), lastPathComponent(target));
+    // Start from what is on disk now, so that another writer's changes survive.
     // A file found corrupt here was set aside; what this store last knew is the best base.
-    QVariantMap current = readLocked().value_or(m_values);
-    if (value.isValid())
-        current.insert(key, value);
-    else
-        current.remove(key);
-    writeLocked(current);
+    const std::optional<QVariantMap> onDisk = readLocked();
+    QVariantMap current = onDisk.value_or(m_values);
+    const QVariantMap before = current;
+    change(current);
+    if (current != before || !onDisk)
+        writeLocked(current);
     m_values = std::move(current);
+}
+
+void DefaultsDatabase::setObject(const QString& key, const QVariant& value)
+{
+    modify([&](QVariantMap& values) {
+        if (value.isValid())
+            values.insert(key, value);
+        else
+            values.remove(key);
+    });
 }
 
 }  // namespace tovlin

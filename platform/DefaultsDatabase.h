@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -19,7 +20,9 @@ namespace tovlin {
 // in other threads or processes are serialised by a lock on the folder, and each write
 // re-reads the file first so that it changes only its own key. A file that cannot be
 // read or parsed is moved aside under a name ending in ".corrupt-<time>" and the store
-// starts empty; nothing is discarded silently.
+// starts empty; nothing is discarded silently. A file that is a symbolic link (a dotfiles
+// setup) is written through to the link's target; temporary files left by a writer that
+// was killed are removed by the next write.
 //
 // Safe to use from any thread.
 class DefaultsDatabase {
@@ -38,6 +41,11 @@ public:
     // PropertyListError when the file cannot be written (the value is then kept in memory).
     void setObject(const QString& key, const QVariant& value);
     void removeObject(const QString& key) { setObject(key, QVariant()); }
+    // Changes the stored dictionary as it is on disk now: under the lock, the file is read
+    // again, change is applied to it, and the file is written only if change altered
+    // something. Use it for read-modify-write of a value (adding to a list), so that
+    // concurrent changes by other processes are kept. Throws as setObject.
+    void modify(const std::function<void(QVariantMap& values)>& change);
     QVariantMap dictionary() const;
 
     // Reads the file again, picking up what other writers stored.
@@ -45,12 +53,19 @@ public:
 
     // Where the last unreadable file was moved to, if one was.
     std::optional<QString> setAsidePath() const;
+    // Keeps a copy of the file as it is now beside it, under the same kind of name as an
+    // unreadable file; for a file whose values are partly unusable and will be rewritten.
+    // Returns the copy's path (also reported by setAsidePath afterwards).
+    std::optional<QString> keepCopyAside();
 
 private:
     // Called with m_mutex held (and, for writes, the folder lock).
     // nullopt when the file was unreadable (it has been set aside); empty when missing.
     std::optional<QVariantMap> readLocked();
     void writeLocked(const QVariantMap& values);
+    // The file that writes replace: the target of m_path when that is a symbolic link.
+    QString writeTarget() const;
+    std::optional<QString> asideName(const std::function<bool(const QByteArray&)>& place);
 
     QString m_path;
     mutable std::mutex m_mutex;

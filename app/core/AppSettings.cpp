@@ -29,6 +29,22 @@ std::optional<QStringList> stringArray(const QVariant& value)
     return strings;
 }
 
+// The strings of an array, passing over elements of another type (a hand-edited file
+// must not cost the user the whole list); dropped tells whether any were.
+QStringList stringsOf(const QVariant& value, bool* dropped = nullptr)
+{
+    QStringList strings;
+    if (value.typeId() != QMetaType::QVariantList)
+        return strings;
+    for (const QVariant& element : value.toList()) {
+        if (element.typeId() == QMetaType::QString)
+            strings << element.toString();
+        else if (dropped)
+            *dropped = true;
+    }
+    return strings;
+}
+
 qint64 integerOrZero(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -68,44 +84,130 @@ QString LanguageOption::localizedLabel() const
     return labelIsKey ? qtTrId(label.toUtf8().constData()) : label;
 }
 
-AppSettings::AppSettings(DefaultsDatabase& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
+AppSettings::AppSettings(DefaultsDatabase& defaults, QObject* parent)
+    : AppSettings(defaults, Loading::writeBack, parent)
 {
-    const QVariant date = m_defaults.object(keyOf(lastScanDateKey));
-    if (date.typeId() == QMetaType::QDateTime && date.toDateTime().isValid())
-        m_lastScanDate = date.toDateTime();
-    store(lastScanDateKey, m_lastScanDate ? QVariant(*m_lastScanDate) : QVariant());
-
-    m_lastFreedSize = integerOrZero(m_defaults.object(keyOf(lastFreedSizeKey)));
-    store(lastFreedSizeKey, m_lastFreedSize);
-
-    m_lastScanTotalSize = integerOrZero(m_defaults.object(keyOf(lastScanTotalSizeKey)));
-    store(lastScanTotalSizeKey, m_lastScanTotalSize);
-
-    m_excludedFolders = stringArray(m_defaults.object(keyOf(excludedFoldersKey))).value_or(QStringList());
-    store(excludedFoldersKey, toVariantList(m_excludedFolders));
-
-    const QVariant onboarding = m_defaults.object(keyOf(isOnboardingCompleteKey));
-    m_isOnboardingComplete = onboarding.typeId() == QMetaType::Bool && onboarding.toBool();
-    store(isOnboardingCompleteKey, m_isOnboardingComplete);
-
-    const QStringList signatures =
-        stringArray(m_defaults.object(keyOf(ignoredThreatSignaturesKey))).value_or(QStringList());
-    m_ignoredThreatSignatures = QSet<QString>(signatures.begin(), signatures.end());
-    storeIgnoredThreatSignatures();
 }
 
-void AppSettings::store(const char* key, const QVariant& value)
+AppSettings::AppSettings(DefaultsDatabase& defaults, Loading loading, QObject* parent)
+    : QObject(parent), m_defaults(defaults)
 {
-    try {
-        m_defaults.setObject(keyOf(key), value);
-    } catch (const Error&) {
-        // The value stays in memory; the next successful write of the key persists it.
+    load(loading);
+}
+
+void AppSettings::load(Loading loading)
+{
+    const QVariantMap stored = m_defaults.dictionary();
+    auto value = [&](const char* key) { return stored.value(keyOf(key)); };
+
+    const QVariant date = value(lastScanDateKey);
+    if (date.typeId() == QMetaType::QDateTime && date.toDateTime().isValid())
+        m_lastScanDate = date.toDateTime();
+    m_lastFreedSize = integerOrZero(value(lastFreedSizeKey));
+    m_lastScanTotalSize = integerOrZero(value(lastScanTotalSizeKey));
+    bool droppedFolders = false;
+    m_excludedFolders = stringsOf(value(excludedFoldersKey), &droppedFolders);
+    const QVariant onboarding = value(isOnboardingCompleteKey);
+    m_isOnboardingComplete = onboarding.typeId() == QMetaType::Bool && onboarding.toBool();
+    bool droppedSignatures = false;
+    const QStringList signatures = stringsOf(value(ignoredThreatSignaturesKey), &droppedSignatures);
+    m_ignoredThreatSignatures = QSet<QString>(signatures.begin(), signatures.end());
+    const bool droppedEntries = droppedFolders || droppedSignatures;
+    noteSetAside();
+
+    // Each value in its stored form; an invalid one means the key is absent.
+    const QList<std::pair<const char*, QVariant>> forms = {
+        {lastScanDateKey, m_lastScanDate ? QVariant(*m_lastScanDate) : QVariant()},
+        {lastFreedSizeKey, QVariant(m_lastFreedSize)},
+        {lastScanTotalSizeKey, QVariant(m_lastScanTotalSize)},
+        {excludedFoldersKey, toVariantList(m_excludedFolders)},
+        {isOnboardingCompleteKey, QVariant(m_isOnboardingComplete)},
+        {ignoredThreatSignaturesKey, toVariantList(ignoredThreatSignatureList())},
+    };
+    QList<std::pair<QString, QVariant>> changes;
+    for (const auto& [key, form] : forms) {
+        const QString name = keyOf(key);
+        const QVariant current = stored.value(name);
+        bool differs = form.isValid() ? current.typeId() != form.typeId() || current != form : stored.contains(name);
+        if (key == ignoredThreatSignaturesKey) {
+            // A set, stored in no particular order: only its form matters.
+            differs = stored.value(name).typeId() != QMetaType::QVariantList || droppedSignatures;
+        }
+        if (differs)
+            changes.append({name, form});
     }
+    if (loading == Loading::readOnly || changes.isEmpty())
+        return;
+    if (droppedEntries) {
+        // The entries of another type are about to be dropped from the file: keep the
+        // file as it was for the user first.
+        m_defaults.keepCopyAside();
+        noteSetAside();
+    }
+    write([&] {
+        m_defaults.modify([&](QVariantMap& values) {
+            for (const auto& [key, form] : changes) {
+                if (form.isValid())
+                    values.insert(key, form);
+                else
+                    values.remove(key);
+            }
+        });
+    });
+}
+
+void AppSettings::noteSetAside()
+{
+    const QString aside = m_defaults.setAsidePath().value_or(QString());
+    if (aside == m_setAsideFile)
+        return;
+    m_setAsideFile = aside;
+    Q_EMIT setAsideFileChanged();
+}
+
+bool AppSettings::write(const std::function<void()>& operation)
+{
+    QString error;
+    try {
+        operation();
+    } catch (const Error& failure) {
+        error = failure.localizedDescription();
+        if (error.isEmpty())
+            error = QStringLiteral("The settings could not be saved.");
+    }
+    if (error != m_writeError) {
+        m_writeError = error;
+        Q_EMIT writeErrorChanged();
+    }
+    return error.isEmpty();
+}
+
+bool AppSettings::store(const char* key, const QVariant& value)
+{
+    return write([&] { m_defaults.setObject(keyOf(key), value); });
 }
 
 void AppSettings::storeIgnoredThreatSignatures()
 {
     store(ignoredThreatSignaturesKey, toVariantList(ignoredThreatSignatureList()));
+}
+
+QStringList AppSettings::changeStoredList(const char* key, const std::function<void(QStringList&)>& change)
+{
+    QStringList result;
+    const bool written = write([&] {
+        m_defaults.modify([&](QVariantMap& values) {
+            QStringList list = stringsOf(values.value(keyOf(key)));
+            change(list);
+            values.insert(keyOf(key), toVariantList(list));
+            result = list;
+        });
+    });
+    if (!written) {
+        // Not saved: the change applies to what this run knows.
+        result = stringsOf(m_defaults.object(keyOf(key)));
+    }
+    return result;
 }
 
 QStringList AppSettings::ignoredThreatSignatureList() const
@@ -128,18 +230,34 @@ void AppSettings::insertIgnoredThreatSignature(const QString& signature)
 {
     if (m_ignoredThreatSignatures.contains(signature))
         return;
-    QSet<QString> signatures = m_ignoredThreatSignatures;
-    signatures.insert(signature);
-    setIgnoredThreatSignatures(signatures);
+    m_ignoredThreatSignatures.insert(signature);
+    Q_EMIT ignoredThreatSignaturesChanged();
+    const QStringList stored = changeStoredList(ignoredThreatSignaturesKey, [&](QStringList& list) {
+        if (!list.contains(signature))
+            list << signature;
+    });
+    setIgnoredThreatSignaturesInMemory(stored);
 }
 
 void AppSettings::removeIgnoredThreatSignature(const QString& signature)
 {
     if (!m_ignoredThreatSignatures.contains(signature))
         return;
-    QSet<QString> signatures = m_ignoredThreatSignatures;
-    signatures.remove(signature);
-    setIgnoredThreatSignatures(signatures);
+    m_ignoredThreatSignatures.remove(signature);
+    Q_EMIT ignoredThreatSignaturesChanged();
+    const QStringList stored = changeStoredList(ignoredThreatSignaturesKey, [&](QStringList& list) {
+        list.removeAll(signature);
+    });
+    setIgnoredThreatSignaturesInMemory(stored);
+}
+
+void AppSettings::setIgnoredThreatSignaturesInMemory(const QStringList& signatures)
+{
+    const QSet<QString> set(signatures.begin(), signatures.end());
+    if (set == m_ignoredThreatSignatures)
+        return;
+    m_ignoredThreatSignatures = set;
+    Q_EMIT ignoredThreatSignaturesChanged();
 }
 
 void AppSettings::setLastScanDate(const std::optional<QDateTime>& date)
@@ -183,19 +301,34 @@ void AppSettings::setExcludedFolders(const QStringList& folders)
 
 bool AppSettings::addExcludedFolder(const QString& folder)
 {
-    if (folder.isEmpty() || m_excludedFolders.contains(folder))
+    if (folder.isEmpty())
         return false;
-    setExcludedFolders(m_excludedFolders + QStringList{folder});
-    return true;
+    bool added = false;
+    const QStringList stored = changeStoredList(excludedFoldersKey, [&](QStringList& list) {
+        added = !list.contains(folder);
+        if (added)
+            list << folder;
+    });
+    setExcludedFoldersInMemory(stored);
+    return added;
 }
 
 bool AppSettings::removeExcludedFolder(const QString& folder)
 {
-    QStringList folders = m_excludedFolders;
-    if (folders.removeAll(folder) == 0)
-        return false;
-    setExcludedFolders(folders);
-    return true;
+    bool removed = false;
+    const QStringList stored = changeStoredList(excludedFoldersKey, [&](QStringList& list) {
+        removed = list.removeAll(folder) > 0;
+    });
+    setExcludedFoldersInMemory(stored);
+    return removed;
+}
+
+void AppSettings::setExcludedFoldersInMemory(const QStringList& folders)
+{
+    if (folders == m_excludedFolders)
+        return;
+    m_excludedFolders = folders;
+    Q_EMIT excludedFoldersChanged();
 }
 
 void AppSettings::setOnboardingComplete(bool complete)

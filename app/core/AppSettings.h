@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tovlin {
@@ -24,6 +25,9 @@ struct LanguageOption {
 // The values that survive a restart: last scan and cleanup totals, excluded folders,
 // ignored security findings, the first-run flag and the interface language. Loaded once
 // from the defaults database when built; every assignment notifies, then stores.
+// Adding to or removing from a list changes the list as it is stored now, so that other
+// processes' changes made since loading are kept. A write that fails keeps the value for
+// this run and is published in writeError for the window to show.
 // Main thread only.
 class AppSettings : public QObject {
     Q_OBJECT
@@ -34,6 +38,11 @@ class AppSettings : public QObject {
     Q_PROPERTY(QStringList excludedFolders READ excludedFolders WRITE setExcludedFolders NOTIFY excludedFoldersChanged)
     Q_PROPERTY(bool isOnboardingComplete READ isOnboardingComplete WRITE setOnboardingComplete NOTIFY isOnboardingCompleteChanged)
     Q_PROPERTY(QString preferredLanguage READ preferredLanguage WRITE setPreferredLanguage NOTIFY preferredLanguageChanged)
+    // Why the last write of a setting failed; empty when it succeeded.
+    Q_PROPERTY(QString writeError READ writeError NOTIFY writeErrorChanged)
+    // Where a copy of a settings file that could not be used as it was has been kept
+    // (unreadable, or with entries of the wrong type that were dropped); empty when none.
+    Q_PROPERTY(QString setAsideFile READ setAsideFile NOTIFY setAsideFileChanged)
 
 public:
     static constexpr const char* ignoredThreatSignaturesKey = "ignoredThreatSignatures";
@@ -44,8 +53,15 @@ public:
     static constexpr const char* isOnboardingCompleteKey = "isOnboardingComplete";
     static constexpr const char* appleLanguagesKey = "AppleLanguages";
 
-    // Loads every value from defaults (which must outlive the store) and writes each back.
+    enum class Loading {
+        writeBack,  // a value missing or stored in another form is written back at once
+        readOnly,   // nothing is written while loading (commands that only read)
+    };
+
+    // Loads every value from defaults (which must outlive the store); writes back, in one
+    // write, the values that are missing or stored in another form.
     explicit AppSettings(DefaultsDatabase& defaults, QObject* parent = nullptr);
+    AppSettings(DefaultsDatabase& defaults, Loading loading, QObject* parent = nullptr);
 
     const QSet<QString>& ignoredThreatSignatures() const { return m_ignoredThreatSignatures; }
     QStringList ignoredThreatSignatureList() const;  // sorted
@@ -80,6 +96,9 @@ public:
 
     static QList<LanguageOption> languageOptions();
 
+    const QString& writeError() const { return m_writeError; }
+    const QString& setAsideFile() const { return m_setAsideFile; }
+
 Q_SIGNALS:
     void ignoredThreatSignaturesChanged();
     void lastScanDateChanged();
@@ -88,11 +107,21 @@ Q_SIGNALS:
     void excludedFoldersChanged();
     void isOnboardingCompleteChanged();
     void preferredLanguageChanged();
+    void writeErrorChanged();
+    void setAsideFileChanged();
 
 private:
-    // Stores one value; a failed write keeps the value in memory for this run only.
-    void store(const char* key, const QVariant& value);
+    void load(Loading loading);
+    // Runs one write; a failure keeps the value in memory for this run only and is
+    // published in writeError. Returns whether the write succeeded.
+    bool write(const std::function<void()>& operation);
+    bool store(const char* key, const QVariant& value);
     void storeIgnoredThreatSignatures();
+    // Applies change to the string list stored under key now; returns the list as stored.
+    QStringList changeStoredList(const char* key, const std::function<void(QStringList&)>& change);
+    void noteSetAside();
+    void setExcludedFoldersInMemory(const QStringList& folders);
+    void setIgnoredThreatSignaturesInMemory(const QStringList& signatures);
 
     DefaultsDatabase& m_defaults;
     QSet<QString> m_ignoredThreatSignatures;
@@ -101,6 +130,8 @@ private:
     qint64 m_lastScanTotalSize = 0;
     QStringList m_excludedFolders;
     bool m_isOnboardingComplete = false;
+    QString m_writeError;
+    QString m_setAsideFile;
 };
 
 }  // namespace tovlin

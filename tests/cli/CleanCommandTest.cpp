@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <memory>
+#include <vector>
+
 using tovlin::test::TempTree;
 
 namespace {
@@ -79,6 +82,49 @@ TEST(CleanCommand, YesTrashesEverythingFoundAndReportsIt)
     EXPECT_EQ(defaults.value("lastFreedSize"), QVariant(qint64(3000)));
     EXPECT_EQ(defaults.value("lastScanTotalSize"), QVariant(qint64(3000)));
     EXPECT_EQ(defaults.value("lastScanDate").typeId(), QMetaType::QDateTime);
+}
+
+TEST(CleanCommand, SimultaneousExclusionsAreAllKept)
+{
+    TempTree home;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QStringList folders;
+    for (int i = 0; i < 20; ++i) {
+        folders << home.makeDir(QStringLiteral("f%1").arg(i));
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.root());
+        process->setProcessEnvironment(environment);
+        process->start(TOVLIN_CLI_PATH, {"exclude", "add", folders.last()});
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0);
+    }
+    QStringList listed = QString::fromUtf8(runCli(home.root(), {"exclude", "list"}).output).split('\n', Qt::SkipEmptyParts);
+    listed.sort();
+    folders.sort();
+    EXPECT_EQ(listed, folders);
+}
+
+TEST(CleanCommand, SettingsThatCannotBeSavedOrReadAreReported)
+{
+    TempTree home;
+    const QString folder = home.makeDir("Projects");
+    home.writeFile("Library", 1);  // no preferences folder can be made below a file
+    const CliRun failed = runCli(home.root(), {"exclude", "add", folder});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.error.contains("could not be saved")) << failed.error.toStdString();
+    EXPECT_TRUE(failed.output.isEmpty());
+
+    // A damaged file is set aside and the user is told; listing writes nothing back.
+    TempTree other;
+    const QString prefs = other.writeFile("Library/Preferences/com.tovlinsoft.tovlin.plist", QByteArray("<plist>damaged"));
+    const CliRun listed = runCli(other.root(), {"exclude", "list"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_TRUE(listed.error.contains("kept as")) << listed.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(prefs));
 }
 
 TEST(CleanCommand, ExcludedFoldersAreEditedAndHonoured)

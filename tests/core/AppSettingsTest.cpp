@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -74,7 +79,7 @@ TEST(AppSettings, AValueOfTheWrongTypeCountsAsMissing)
     f.store(QStringLiteral("lastScanDate"), QStringLiteral("2026-01-01"));
     f.store(QStringLiteral("lastFreedSize"), QStringLiteral("123"));
     f.store(QStringLiteral("lastScanTotalSize"), QVariantList{qint64(1)});
-    f.store(QStringLiteral("excludedFolders"), QVariantList{QStringLiteral("/a"), qint64(2)});
+    f.store(QStringLiteral("excludedFolders"), QStringLiteral("/a"));
     f.store(QStringLiteral("isOnboardingComplete"), qint64(1));
     f.store(QStringLiteral("ignoredThreatSignatures"), QStringLiteral("s1"));
 
@@ -90,6 +95,90 @@ TEST(AppSettings, AValueOfTheWrongTypeCountsAsMissing)
     EXPECT_FALSE(disk.contains(QStringLiteral("lastScanDate")));
     EXPECT_EQ(disk.value(QStringLiteral("lastFreedSize")), QVariant(qint64(0)));
     EXPECT_EQ(disk.value(QStringLiteral("isOnboardingComplete")), QVariant(false));
+}
+
+TEST(AppSettings, EntriesOfTheWrongTypeInAListAreDroppedAndTheFileKeptAside)
+{
+    Fixture f;
+    f.store(QStringLiteral("excludedFolders"), QVariantList{QStringLiteral("/a"), qint64(5), QStringLiteral("/b")});
+    f.store(QStringLiteral("ignoredThreatSignatures"), QVariantList{QStringLiteral("s1"), true});
+    QFile original(f.path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+
+    AppSettings settings(*f.defaults);
+    EXPECT_EQ(settings.excludedFolders(), (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
+    EXPECT_EQ(settings.ignoredThreatSignatures(), QSet<QString>{QStringLiteral("s1")});
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")),
+              QVariant(QVariantList{QStringLiteral("/a"), QStringLiteral("/b")}));
+    ASSERT_FALSE(settings.setAsideFile().isEmpty());
+    QFile aside(settings.setAsideFile());
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), before);
+}
+
+TEST(AppSettings, LoadingWritesOnlyWhatIsMissingAndNothingWhenReadOnly)
+{
+    Fixture f;
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(f.path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    { AppSettings readOnly(*f.defaults, AppSettings::Loading::readOnly); }
+    EXPECT_EQ(inode(), ino_t(0)) << "a read-only load created the file";
+
+    { AppSettings first(*f.defaults); }
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    { AppSettings second(*f.defaults); }
+    EXPECT_EQ(inode(), written) << "a complete file was written again";
+
+    f.store(QStringLiteral("lastFreedSize"), QVariant());
+    const ino_t withoutKey = inode();
+    { AppSettings readOnly(*f.defaults, AppSettings::Loading::readOnly); }
+    EXPECT_EQ(inode(), withoutKey);
+    { AppSettings third(*f.defaults); }
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("lastFreedSize")), QVariant(qint64(0)));
+}
+
+TEST(AppSettings, ConcurrentAdditionsFromSeveralProcessesAreAllKept)
+{
+    Fixture f;
+    { AppSettings settings(*f.defaults); }
+    // Each thread stands for one "exclude add": its own database and store, built before
+    // any of the others has written.
+    constexpr int writers = 20;
+    std::vector<std::unique_ptr<DefaultsDatabase>> databases;
+    std::vector<std::unique_ptr<AppSettings>> stores;
+    for (int i = 0; i < writers; ++i) {
+        databases.push_back(std::make_unique<DefaultsDatabase>(f.path));
+        stores.push_back(std::make_unique<AppSettings>(*databases.back()));
+    }
+    std::vector<std::thread> threads;
+    for (int i = 0; i < writers; ++i)
+        threads.emplace_back([&, i] { stores[i]->addExcludedFolder(QStringLiteral("/f%1").arg(i)); });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")).toList().size(), writers);
+
+    // Removal likewise keeps what others added meanwhile.
+    stores[0]->removeExcludedFolder(QStringLiteral("/f1"));
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")).toList().size(), writers - 1);
+    EXPECT_EQ(stores[0]->excludedFolders().size(), writers - 1);
+}
+
+TEST(AppSettings, AFailedWriteIsPublished)
+{
+    TempTree tree;
+    tree.writeFile(QStringLiteral("home/Library"), 1);  // no preferences folder can be made
+    DefaultsDatabase defaults(DefaultsDatabase::standardPath(tree.path(QStringLiteral("home"))));
+    AppSettings settings(defaults, AppSettings::Loading::readOnly);
+    QSignalSpy errorChanged(&settings, &AppSettings::writeErrorChanged);
+
+    settings.addExcludedFolder(QStringLiteral("/x"));
+    EXPECT_FALSE(settings.writeError().isEmpty());
+    EXPECT_EQ(errorChanged.count(), 1);
+    EXPECT_EQ(settings.excludedFolders(), QStringList{QStringLiteral("/x")});  // kept for this run
 }
 
 TEST(AppSettings, AssignmentNotifiesThenStores)

@@ -1,4 +1,5 @@
 #include "DefaultsDatabase.h"
+#include "FileError.h"
 #include "PropertyList.h"
 #include "TempTree.h"
 
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace tovlin;
@@ -141,6 +144,10 @@ TEST(DefaultsDatabase, AWriterKilledMidWriteLeavesAWholeFile)
 
         DefaultsDatabase defaults(path);
         ASSERT_FALSE(defaults.setAsidePath()) << "torn file after kill " << kills;
+        // A kill between creating the temporary file and renaming it leaves it behind;
+        // the next write clears it away.
+        defaults.setObject(QStringLiteral("checked"), true);
+        ASSERT_EQ(filesBeside(path), QStringList{QFileInfo(path).fileName()}) << "after kill " << kills;
         const QVariantList blob = defaults.object(QStringLiteral("blob")).toList();
         ASSERT_EQ(blob.size(), 2000) << "after kill " << kills;
         EXPECT_TRUE(blob.last().toString().startsWith(QLatin1String("entry 1999 of round ")));
@@ -152,4 +159,57 @@ TEST(DefaultsDatabase, AWriterKilledMidWriteLeavesAWholeFile)
             << qPrintable(lastEntry) << " with round " << round;
     }
     EXPECT_GT(kills, 5);
+}
+
+TEST(DefaultsDatabase, AFileThatIsALinkIsWrittenThroughToItsTarget)
+{
+    TempTree tree;
+    const QString target = tree.path(QStringLiteral("dotfiles/tovlin.plist"));
+    tree.makeDir(QStringLiteral("dotfiles"));
+    const QString path = prefsFile(tree);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+
+    DefaultsDatabase(path).setObject(QStringLiteral("a"), qint64(1));  // the target does not exist yet
+    DefaultsDatabase(path).setObject(QStringLiteral("b"), qint64(2));
+
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    const QVariantMap stored = plist::readFile(target).toMap();
+    EXPECT_EQ(stored.value(QStringLiteral("a")), QVariant(qint64(1)));
+    EXPECT_EQ(stored.value(QStringLiteral("b")), QVariant(qint64(2)));
+    EXPECT_EQ(filesBeside(target), QStringList{QStringLiteral("tovlin.plist")});
+}
+
+TEST(DefaultsDatabase, ModifyChangesWhatIsOnDiskNowAndWritesOnlyAChange)
+{
+    TempTree tree;
+    const QString path = prefsFile(tree);
+    DefaultsDatabase first(path);
+    DefaultsDatabase second(path);
+    first.setObject(QStringLiteral("list"), QVariantList{QStringLiteral("a")});
+    // second loaded before "a" was stored; its change still starts from "a".
+    second.modify([](QVariantMap& values) {
+        QVariantList list = values.value(QStringLiteral("list")).toList();
+        list << QStringLiteral("b");
+        values.insert(QStringLiteral("list"), list);
+    });
+    EXPECT_EQ(plist::readFile(path).toMap().value(QStringLiteral("list")),
+              QVariant(QVariantList{QStringLiteral("a"), QStringLiteral("b")}));
+
+    struct stat before {}, after {};
+    ::stat(QFile::encodeName(path).constData(), &before);
+    first.modify([](QVariantMap&) {});
+    first.setObject(QStringLiteral("list"), QVariantList{QStringLiteral("a"), QStringLiteral("b")});
+    ::stat(QFile::encodeName(path).constData(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "the file was rewritten without a change";
+}
+
+TEST(DefaultsDatabase, AWriteThatCannotBeSavedThrowsAndKeepsTheValueForThisRun)
+{
+    TempTree tree;
+    // A file where the preferences folder should be: nothing can be created below it.
+    tree.writeFile(QStringLiteral("home/Library"), 1);
+    DefaultsDatabase defaults(prefsFile(tree));
+    EXPECT_THROW(defaults.setObject(QStringLiteral("k"), true), FileError);
+    EXPECT_EQ(defaults.object(QStringLiteral("k")), QVariant(true));
 }
