@@ -77,7 +77,7 @@ void checkXmlDepth(const QByteArray& data, int maxDepth)
 
 // Depth of the object graph of a binary property list, walked without recursion; a
 // reference back into the current path (a cycle) or out of range is refused.
-void checkBinaryDepth(const QByteArray& data, int maxDepth)
+void checkBinaryDepth(const QByteArray& data, int maxDepth, qint64 maxObjects)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const qint64 size = data.size();
@@ -99,6 +99,8 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth)
         || objectCount > quint64(size) || top >= objectCount || tableOffset >= quint64(size)
         || tableOffset + objectCount * quint64(offsetSize) > quint64(size - 32))
         throw PropertyListError(QStringLiteral("The property list is damaged."));
+    if (objectCount > quint64(maxObjects))
+        throw PropertyListError(QStringLiteral("The property list has too many objects."));
 
     auto objectOffset = [&](quint64 ref) { return readBE(bytes + tableOffset + ref * offsetSize, offsetSize); };
 
@@ -236,10 +238,19 @@ QVariant toVariant(plist_t node, int depth)
         return QDateTime::fromMSecsSinceEpoch((qint64(sec) + plistEpochOffset) * 1000 + usec / 1000, Qt::UTC);
     }
     case PLIST_ARRAY: {
+        // Iterated, not indexed: an index lookup walks the array from its start.
         QVariantList list;
-        const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i)
-            list.append(toVariant(plist_array_get_item(node, i), depth + 1));
+        list.reserve(qsizetype(plist_array_get_size(node)));
+        plist_array_iter it = nullptr;
+        plist_array_new_iter(node, &it);
+        for (;;) {
+            plist_t item = nullptr;
+            plist_array_next_item(node, it, &item);
+            if (!item)
+                break;
+            list.append(toVariant(item, depth + 1));
+        }
+        free(it);
         return list;
     }
     case PLIST_DICT: {
@@ -331,7 +342,7 @@ QVariant parse(const QByteArray& data, const Limits& limits)
         throw PropertyListError(QStringLiteral("The property list is too large."));
     plist_t root = nullptr;
     if (isBinary(data)) {
-        checkBinaryDepth(data, limits.maxDepth);
+        checkBinaryDepth(data, limits.maxDepth, limits.maxObjects);
         plist_from_bin(data.constData(), uint32_t(data.size()), &root);
     } else {
         checkXmlDepth(data, limits.maxDepth);

@@ -21,6 +21,8 @@ namespace plist {
 struct Limits {
     qint64 maxBytes = 16 * 1024 * 1024;
     int maxDepth = 64;
+    // Objects of a binary property list (its own count, checked before parsing).
+    qint64 maxObjects = 1 << 20;
 };
 
 class PropertyListError final : public Error {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <sys/stat.h>
+
+#include <vector>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -196,4 +199,82 @@ TEST(PropertyList, ReadFileReportsAMissingFileAsAFileError)
     EXPECT_THROW(plist::readFile(tree.path("fifo.plist")), plist::PropertyListError);
     tree.writeFile("ok.plist", plist::toBinary(QVariantMap{{"k", QStringLiteral("v")}}));
     EXPECT_EQ(plist::readFile(tree.path("ok.plist")).toMap().value("k").toString(), "v");
+}
+
+namespace {
+
+void appendBigEndian(QByteArray& out, quint64 value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+void appendMarker(QByteArray& out, int kind, quint64 count)
+{
+    if (count < 15) {
+        out.append(char((kind << 4) | int(count)));
+        return;
+    }
+    out.append(char((kind << 4) | 0x0F));
+    out.append(char(0x12));  // a 4-byte integer follows
+    appendBigEndian(out, count, 4);
+}
+
+// A binary property list { key: [strings...] }, written directly: the library's own writer
+// takes quadratic time on a large array.
+QByteArray binaryDictionaryOfStrings(const QByteArray& key, const QList<QByteArray>& strings)
+{
+    const quint64 objects = 3 + quint64(strings.size());
+    QByteArray out("bplist00");
+    std::vector<quint64> offsets;
+    offsets.push_back(quint64(out.size()));  // 0: the dictionary
+    appendMarker(out, 0xD, 1);
+    appendBigEndian(out, 1, 4);
+    appendBigEndian(out, 2, 4);
+    offsets.push_back(quint64(out.size()));  // 1: the key
+    appendMarker(out, 0x5, quint64(key.size()));
+    out.append(key);
+    offsets.push_back(quint64(out.size()));  // 2: the array
+    appendMarker(out, 0xA, quint64(strings.size()));
+    for (qsizetype i = 0; i < strings.size(); ++i)
+        appendBigEndian(out, 3 + quint64(i), 4);
+    for (const QByteArray& string : strings) {
+        offsets.push_back(quint64(out.size()));
+        appendMarker(out, 0x5, quint64(string.size()));
+        out.append(string);
+    }
+    const quint64 tableOffset = quint64(out.size());
+    for (const quint64 offset : offsets)
+        appendBigEndian(out, offset, 4);
+    out.append(QByteArray(6, '\0'));
+    out.append(char(4));  // offset size
+    out.append(char(4));  // reference size
+    appendBigEndian(out, objects, 8);
+    appendBigEndian(out, 0, 8);
+    appendBigEndian(out, tableOffset, 8);
+    return out;
+}
+
+}  // namespace
+
+TEST(PropertyList, ALargeBinaryArrayParsesInLinearTime)
+{
+    // 300,000 short strings, about 5 MB: array elements used to be fetched by index, which
+    // walks the array from its start each time (minutes for this file).
+    QList<QByteArray> strings;
+    strings.reserve(300000);
+    for (int i = 0; i < 300000; ++i)
+        strings << "/folder/" + QByteArray::number(i);
+    const QByteArray binary = binaryDictionaryOfStrings("excludedFolders", strings);
+    QElapsedTimer clock;
+    clock.start();
+    const QVariant parsed = plist::parse(binary);
+    // Well under a second; the quadratic walk took minutes.
+    EXPECT_LT(clock.elapsed(), 5000);
+    const QVariantList list = parsed.toMap().value(QStringLiteral("excludedFolders")).toList();
+    ASSERT_EQ(list.size(), 300000);
+    EXPECT_EQ(list.last(), QVariant(QStringLiteral("/folder/299999")));
+
+    // Past the object bound, refused before parsing.
+    EXPECT_THROW(plist::parse(binary, plist::Limits{.maxObjects = 100000}), plist::PropertyListError);
 }
