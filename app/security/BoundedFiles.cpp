@@ -1,9 +1,9 @@
 #include "BoundedFiles.h"
 
 #include "FileSystem.h"
+#include "ProcessRunner.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -109,39 +109,10 @@ QString deletingPathExtension(const QString& name)
 std::optional<ToolOutput> runTool(const QString& executable, const QStringList& arguments, qint64 maxBytes,
                                   const std::stop_token& stop)
 {
-    QProcess process;
-    process.setProgram(executable);
-    process.setArguments(arguments);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1))
+    auto output = runProcess(executable, arguments, {.stop = stop, .maxOutputBytes = maxBytes});
+    if (!output || output->end == ProcessOutput::End::cancelled)
         return std::nullopt;
-
-    ToolOutput output;
-    output.complete = true;
-    auto stopChild = [&process] {
-        process.kill();
-        process.waitForFinished(-1);
-    };
-    // Short waits so that a cancelled scan does not sit behind a tool that never ends.
-    while (process.state() != QProcess::NotRunning) {
-        if (stop.stop_requested()) {
-            stopChild();
-            return std::nullopt;
-        }
-        process.waitForReadyRead(100);
-        output.standardOutput += process.readAllStandardOutput();
-        if (output.standardOutput.size() > maxBytes) {
-            stopChild();
-            output.complete = false;
-            return output;
-        }
-    }
-    output.standardOutput += process.readAllStandardOutput();
-    if (output.standardOutput.size() > maxBytes)
-        output.complete = false;
-    return output;
+    return ToolOutput{std::move(output->standardOutput), output->complete()};
 }
 
 }  // namespace tovlin::security

@@ -38,7 +38,7 @@ ItemStream<CleanupItem> DevCacheCleaner::scan()
             sink.checkCancelled();
             sink.yield(std::move(item));
         }
-        for (CleanupItem& item : docker.reclaimableItems()) {
+        for (CleanupItem& item : docker.reclaimableItems(sink.stopToken())) {
             sink.checkCancelled();
             sink.yield(std::move(item));
         }

@@ -49,13 +49,16 @@ std::optional<QString> DockerTool::findExecutable() const
     return std::nullopt;
 }
 
-QList<CleanupItem> DockerTool::reclaimableItems() const
+QList<CleanupItem> DockerTool::reclaimableItems(std::stop_token stop) const
 {
     const auto docker = findExecutable();
     if (!docker)
         return {};
-    const auto output = runCLI(*docker, {QStringLiteral("system"), QStringLiteral("df"),
-                                         QStringLiteral("--format"), QStringLiteral("{{json .}}")});
+    // A daemon that does not answer must not hold the scan up for long.
+    const auto output = runCLI(*docker,
+                               {QStringLiteral("system"), QStringLiteral("df"), QStringLiteral("--format"),
+                                QStringLiteral("{{json .}}")},
+                               {.stop = std::move(stop), .timeLimit = std::chrono::seconds(30)});
     if (!output)
         return {};
     return parseDockerSystemDf(*output);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <stop_token>
 
 namespace tovlin {
 
@@ -20,7 +21,8 @@ public:
     std::optional<QString> findExecutable() const;
 
     // One item per "docker system df" line of a known type with reclaimable space > 0.
-    QList<CleanupItem> reclaimableItems() const;
+    // Docker is stopped (and nothing found) when stop is requested or it takes too long.
+    QList<CleanupItem> reclaimableItems(std::stop_token stop = {}) const;
 
     // Runs the prune command for a docker:// item and returns the bytes Docker reports
     // it reclaimed; 0 when Docker is missing, the item is unknown or no total is printed.
