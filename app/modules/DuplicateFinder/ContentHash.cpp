@@ -1,8 +1,7 @@
 #include "ContentHash.h"
 
 #include "DuplicateSearch.h"
-
-#include <QFile>
+#include "PathBytes.h"
 
 #include <openssl/evp.h>
 
@@ -15,7 +14,7 @@ namespace tovlin {
 
 std::optional<QString> contentHash(const QString& path)
 {
-    const int fd = duplicates::openRegularFile(QFile::encodeName(path));
+    const int fd = duplicates::openRegularFile(encodePath(path));
     if (fd < 0)
         return std::nullopt;
     constexpr size_t chunk = 1 << 20;

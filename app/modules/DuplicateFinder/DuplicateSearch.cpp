@@ -2,10 +2,10 @@
 
 #include "Error.h"
 #include "FileSystem.h"
+#include "PathBytes.h"
 #include "PosixPath.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <openssl/evp.h>
 
@@ -237,7 +237,7 @@ public:
     // folders of passOver (full paths). Returns false when stopped.
     bool walk(const QString& root, const std::vector<QByteArray>& passOver, std::vector<Candidate>& out)
     {
-        const QByteArray rootPath = QFile::encodeName(root);
+        const QByteArray rootPath = encodePath(root);
         m_rootFd = ::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (m_rootFd < 0)
             return true;
@@ -335,7 +335,7 @@ private:
                     items.push_back({name, qint64(st.st_size), -1});
                 continue;
             }
-            if (type != DT_DIR || isPackageExtension(QFile::decodeName(name)))
+            if (type != DT_DIR || isPackageExtension(decodePath(name)))
                 continue;
             std::string child = relative.empty() ? std::string(name) : relative + '/' + name;
             if (isPassedOver(child))
@@ -389,7 +389,7 @@ private:
             if (!folder.relative.empty())
                 path.append(folder.relative).append(1, '/');
             path.append(item.name);
-            out.push_back({QFile::decodeName(QByteArray::fromStdString(path)), item.size});
+            out.push_back({decodePath(path.data(), qsizetype(path.size())), item.size});
         }
     }
 
@@ -427,7 +427,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
             if (isSameOrInside(root, roots[j]))
                 seen = true;
             else if (isSameOrInside(roots[j], root))
-                walkedInside.push_back(QFile::encodeName(roots[j]));
+                walkedInside.push_back(encodePath(roots[j]));
         }
         if (seen)
             continue;
@@ -441,7 +441,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
 // read; false when the file cannot be opened or read. Equal files have equal prints.
 bool fingerprint(const Candidate& file, Worker& worker, Fingerprint& print)
 {
-    const int fd = openRegularFile(QFile::encodeName(file.path));
+    const int fd = openRegularFile(encodePath(file.path));
     if (fd < 0)
         return false;
     char* buffer = worker.data();
@@ -504,7 +504,7 @@ void hashEach(const Suspects& suspects, const std::vector<Candidate>& files, Wor
     for (uint32_t rank : suspects.members) {
         if (stop.stop_requested())
             return;
-        const int fd = openRegularFile(QFile::encodeName(files[rank].path));
+        const int fd = openRegularFile(encodePath(files[rank].path));
         if (fd < 0)
             continue;
         Context context = newSha256();
@@ -560,7 +560,7 @@ void compareInStep(const Suspects& suspects, const std::vector<Candidate>& files
     };
     std::vector<Set> active(1);
     for (uint32_t rank : suspects.members) {
-        const int fd = openRegularFile(QFile::encodeName(files[rank].path));
+        const int fd = openRegularFile(encodePath(files[rank].path));
         if (fd < 0)
             continue;
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
