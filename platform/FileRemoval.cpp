@@ -53,7 +53,7 @@ public:
         if (!top.exists)
             return top.error;
         if (!top.isDirectory)
-            return unlinkEntry(parentFd, name, 0) ? 0 : ENOENT;
+            return unlinkEntry(parentFd, name, 0) ? m_firstError : ENOENT;
         if (top.identity.device != parent->device)
             return EXDEV;  // the item is itself a mount point
         m_device = parent->device;

@@ -5,7 +5,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tovlin::test::TempTree;
 
@@ -83,4 +88,29 @@ TEST(ModulesCommand, ListsTheTenModules)
     const QJsonObject uninstaller = QJsonDocument::fromJson(run.lines[2]).object();
     EXPECT_EQ(uninstaller.value("id").toString(), "appUninstaller");
     EXPECT_EQ(uninstaller.value("permissions").toArray().size(), 2);
+}
+
+TEST(ScanCommand, ANameThatIsNotUtf8IsShownEscapedAndCanBeCleaned)
+{
+    TempTree home;
+    home.makeDir("Library/Caches");
+    const QByteArray folder = QFile::encodeName(home.path("Library/Caches")) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const int fd = ::open((folder + "/data").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "12345", 5), 5);
+    ::close(fd);
+
+    const CliRun scan = runCli(home.root(), {"scan", "junk", "--json"});
+    ASSERT_EQ(scan.exitCode, 0) << scan.error.toStdString();
+    ASSERT_EQ(scan.lines.size(), 2);
+    QJsonParseError parseError;
+    const QJsonObject item = QJsonDocument::fromJson(scan.lines[0], &parseError).object();
+    EXPECT_EQ(parseError.error, QJsonParseError::NoError);
+    EXPECT_EQ(item.value("path").toString(), home.path("Library/Caches") + "/caf\\xe9");
+    EXPECT_EQ(item.value("size").toInteger(), 5);
+
+    const CliRun clean = runCli(home.root(), {"clean", "junk", "--yes", "--json"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.error.toStdString();
+    EXPECT_NE(::access(folder.constData(), F_OK), 0);
 }

@@ -66,7 +66,15 @@ TEST(RemoveItem, KeepsGoingPastWhatItCannotRemoveAndReportsIt)
         ::chmod(QFile::encodeName(tree.path(open)).constData(), 0777);
     ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0555);
     const QString d = tree.path("d");
+    const QString lockedFile = d + "/locked/x";
     EXPECT_TRUE(runUnprivileged([&] {
+        try {
+            removeItem(lockedFile);  // a single file the folder does not let go
+            return false;
+        } catch (const FileError& error) {
+            if (error.code() != FileError::WriteNoPermission)
+                return false;
+        }
         try {
             removeItem(d);
             return false;
