@@ -67,7 +67,8 @@ int runSecurity(const Arguments& arguments)
 
     const HomeLocations places = homeLocations();
     DefaultsDatabase defaults(places.settingsFile);
-    AppSettings settings(defaults);
+    // Only --ignore changes the settings; a scan leaves the file as it is.
+    AppSettings settings(defaults, ignore ? AppSettings::Loading::writeBack : AppSettings::Loading::readOnly);
     AppSettingsIgnoreList ignoreList(settings);
 
     if (ignore) {
@@ -77,6 +78,10 @@ int runSecurity(const Arguments& arguments)
             return ExitUsage;
         }
         ignoreList.ignoreThreatSignature(signature);
+        if (!settings.writeError().isEmpty()) {
+            err() << "tovlin-cli: the settings could not be saved: " << settings.writeError() << '\n';
+            return ExitFailed;
+        }
         if (json)
             printJsonLine({{QStringLiteral("ignored"), signature}});
         else

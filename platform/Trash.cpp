@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -42,17 +41,17 @@ QString fitting(const QString& text, qsizetype maxBytes)
 
 Trash::Trash(const TrashPlaces& places) : m_folder(places.filesFolder), m_records(places.infoFolder) {}
 
-QString Trash::candidateName(const QString& name, int attempt)
+QString Trash::candidateName(const QString& name, int attempt, qsizetype maxBytes)
 {
-    if (attempt <= 1)
+    if (attempt <= 1 && encodePath(name).size() <= maxBytes)
         return name;
     // The number goes before the extension, as a person would name a copy; a leading
     // dot starts a hidden name, not an extension.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString number = QStringLiteral(" %1").arg(attempt);
+    const QString number = attempt <= 1 ? QString() : QStringLiteral(" %1").arg(attempt);
     const QString stem = dot <= 0 ? name : name.left(dot);
     const QString extension = dot <= 0 ? QString() : name.mid(dot);
-    const qsizetype room = NAME_MAX - encodePath(number + extension).size();
+    const qsizetype room = maxBytes - encodePath(number + extension).size();
     return fitting(stem, std::max<qsizetype>(room, 1)) + number + extension;
 }
 
@@ -95,7 +94,7 @@ QString Trash::trash(const ScanRoot* root, const QString& path) const
 
     const TrashInfo info{QDir::cleanPath(QDir(QDir::rootPath()).absoluteFilePath(path)), QDateTime::currentDateTime()};
     for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
-        const QString candidate = candidateName(name, attempt);
+        const QString candidate = candidateName(name, attempt, TrashRecords::longestItemName);
         // The record comes first: a crash after the move still knows where the item
         // came from. A name with a record is taken even when its item is gone.
         if (!m_records.create(candidate, info))

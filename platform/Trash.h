@@ -40,10 +40,10 @@ public:
     QString trashItem(const QString& path) const;
     QString trashItem(const ScanRoot& root, const QString& path) const;
 
-    // The name tried for the n-th attempt (n = 1 is the name itself). A numbered name that
-    // would be longer than a file name may be (255 bytes) has its stem shortened, whole
-    // characters at a time, so that it fits.
-    static QString candidateName(const QString& name, int attempt);
+    // The name tried for the n-th attempt (n = 1 is the name itself). A name that would be
+    // longer than maxBytes has its stem shortened, whole characters at a time, so that it
+    // fits. The Trash passes the longest name whose record name still fits in a file name.
+    static QString candidateName(const QString& name, int attempt, qsizetype maxBytes = 255);
 
     struct TrashedItem {
         QString name;          // its name in the Trash: what restore asks for

@@ -1,9 +1,9 @@
 #include "TrashInfo.h"
 
 #include "FileSystem.h"
+#include "PathBytes.h"
 #include "PosixPath.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,7 +22,7 @@ constexpr qint64 maxRecordBytes = 64 * 1024;
 // Creates folder (and missing parents) private to the user; a link in its place is refused.
 void ensurePrivateFolder(const QString& folder)
 {
-    const QByteArray encoded = QFile::encodeName(folder);
+    const QByteArray encoded = encodePath(folder);
     struct stat st;
     if (::lstat(encoded.constData(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
@@ -63,7 +63,7 @@ QByteArray TrashInfo::serialized() const
 {
     // Reserved characters are percent-encoded, "/" kept, as the desktop's file managers write it.
     QByteArray text = QByteArrayLiteral("[Trash Info]\nPath=");
-    text += QFile::encodeName(originalPath).toPercentEncoding("/");
+    text += encodePath(originalPath).toPercentEncoding("/");
     text += QByteArrayLiteral("\nDeletionDate=");
     text += deletionDate.toLocalTime().toString(dateFormat).toLatin1();
     text += '\n';
@@ -93,7 +93,7 @@ std::optional<TrashInfo> TrashInfo::parse(const QByteArray& text)
         const QByteArray key = line.left(equals).trimmed();
         const QByteArray value = line.mid(equals + 1).trimmed();
         if (key == "Path" && !path)
-            path = QFile::decodeName(QByteArray::fromPercentEncoding(value));
+            path = decodePath(QByteArray::fromPercentEncoding(value));
         else if (key == "DeletionDate" && !date.isValid())
             date = QDateTime::fromString(QString::fromLatin1(value), dateFormat);
     }
@@ -112,7 +112,7 @@ bool TrashRecords::create(const QString& name, const TrashInfo& info) const
 {
     ensurePrivateFolder(m_folder);
     const QString path = recordPath(name);
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = encodePath(path);
     const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST)
@@ -128,7 +128,7 @@ bool TrashRecords::create(const QString& name, const TrashInfo& info) const
         ::unlink(encoded.constData());
         throw FileError::fromErrno(error, FileError::Access::Write, path);
     }
-    const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(encodePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -139,14 +139,14 @@ bool TrashRecords::create(const QString& name, const TrashInfo& info) const
 void TrashRecords::remove(const QString& name) const
 {
     const QString path = recordPath(name);
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (::unlink(encodePath(path).constData()) != 0 && errno != ENOENT)
         throw FileError::fromErrno(errno, FileError::Access::Write, path);
 }
 
 std::optional<TrashInfo> TrashRecords::read(const QString& name) const
 {
     const QString path = recordPath(name);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     QByteArray text;

@@ -30,6 +30,10 @@ class TrashRecords {
 public:
     explicit TrashRecords(QString folder) : m_folder(std::move(folder)) {}
 
+    // The longest item name whose record name ("<name>.trashinfo") is still a valid file
+    // name (255 bytes).
+    static constexpr qsizetype longestItemName = 255 - 10;
+
     const QString& folder() const { return m_folder; }
     QString recordPath(const QString& name) const;
 

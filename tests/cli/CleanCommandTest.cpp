@@ -94,6 +94,8 @@ TEST(CleanCommand, SimultaneousExclusionsAreAllKept)
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.root());
+        environment.remove("XDG_CONFIG_HOME");
+        environment.insert("TOVLIN_HOME_LAYOUT", "macos");  // as runCli reads it
         process->setProcessEnvironment(environment);
         process->start(TOVLIN_CLI_PATH, {"exclude", "add", folders.last()});
         processes.push_back(std::move(process));

@@ -1,4 +1,5 @@
 #include "HomeLayouts.h"
+#include "PathBytes.h"
 #include "TempTree.h"
 #include "Trash.h"
 
@@ -11,6 +12,10 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tovlin;
 using tovlin::test::TempTree;
@@ -97,6 +102,35 @@ TEST(DesktopTrash, RecordsWhereEachItemCameFromInTheDesktopsFormat)
     }
     QFileInfo info(desk.places.trash.infoFolder);
     EXPECT_EQ(info.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+}
+
+TEST(DesktopTrash, ANameThatIsNotUtf8KeepsItsBytesThroughTrashAndRestore)
+{
+    DesktopHome desk;
+    const QByteArray folder = QFile::encodeName(desk.tree.makeDir("home/Documents"));
+    const QByteArray original = folder + "/caf\xe9 \xff.txt";
+    const int fd = ::open(original.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    const QString trashed = desk.trash.trashItem(decodePath(original));
+    struct stat st;
+    EXPECT_EQ(::lstat(QFile::encodeName(desk.files()).append("/caf\xe9 \xff.txt").constData(), &st), 0);
+    EXPECT_EQ(encodePath(trashed), QFile::encodeName(desk.files()).append("/caf\xe9 \xff.txt"));
+    // The record's own name has the same bytes, and its Path is the original's bytes.
+    const QByteArray record = QFile::encodeName(desk.places.trash.infoFolder) + "/caf\xe9 \xff.txt.trashinfo";
+    const int recordFd = ::open(record.constData(), O_RDONLY);
+    ASSERT_GE(recordFd, 0);
+    char text[512] = {};
+    EXPECT_GT(::read(recordFd, text, sizeof text - 1), 0);
+    ::close(recordFd);
+    EXPECT_TRUE(QByteArray(text).contains("\nPath=" + original.toPercentEncoding("/") + "\n")) << text;
+
+    const std::vector<Trash::TrashedItem> items = desk.trash.trashedItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(encodePath(items[0].originalPath), original);
+    EXPECT_EQ(encodePath(desk.trash.restoreItem(items[0].name)), original);
+    EXPECT_EQ(::lstat(original.constData(), &st), 0);
 }
 
 TEST(DesktopTrash, ClashesAreResolvedTheSameWayInBothFolders)

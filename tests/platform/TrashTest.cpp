@@ -99,14 +99,21 @@ TEST(Trash, ANumberedNameLongerThanAFileNameMayBeHasItsStemShortened)
     EXPECT_TRUE(cut.endsWith(QStringLiteral(" 10")));
     EXPECT_EQ(QString::fromUtf8(cut.toUtf8()), cut);
 
-    // Trashing a second item of that longest name works.
+    // Items of that longest name can be trashed again and again: each name in the Trash
+    // leaves room for its record's, and the record keeps where the item came from.
     TempTree tree;
     const Trash trash(test::macosPlaces(tree.makeDir(QStringLiteral("home"))).trash);
     const QString name = longStem + QStringLiteral(".dmg");
-    trash.trashItem(tree.writeFile(QStringLiteral("a/") + name, 1));
+    const QString firstSource = tree.writeFile(QStringLiteral("a/") + name, 1);
+    const QString first = trash.trashItem(firstSource);
     const QString second = trash.trashItem(tree.writeFile(QStringLiteral("b/") + name, 2));
-    EXPECT_EQ(QFileInfo(second).fileName(), numbered);
+    EXPECT_EQ(QFileInfo(first).fileName(), QString(241, QLatin1Char('n')) + QStringLiteral(".dmg"));
+    EXPECT_EQ(QFileInfo(second).fileName(), QString(239, QLatin1Char('n')) + QStringLiteral(" 2.dmg"));
     EXPECT_EQ(QFileInfo(second).size(), 2);
+    const std::vector<Trash::TrashedItem> items = trash.trashedItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(trash.restoreItem(QFileInfo(first).fileName()), firstSource);
+    EXPECT_EQ(QFileInfo(firstSource).size(), 1);
 }
 
 TEST(Trash, AnItemBelowAReplacedScanRootIsNotMoved)
