@@ -2,6 +2,7 @@
 
 #include "ByteCountFormatter.h"
 #include "FileSystem.h"
+#include "PathBytes.h"
 #include "PosixPath.h"
 #include "Trash.h"
 #include "TrashEmptier.h"
@@ -46,16 +47,17 @@ int list(const Trash& trash, bool json)
         const qint64 size = sizeOf(item.path);
         total += size;
         if (json) {
-            printJsonLine({{QStringLiteral("id"), item.name},
-                           {QStringLiteral("name"), lastPathComponent(item.originalPath)},
-                           {QStringLiteral("original"), item.originalPath},
+            // Names that are not UTF-8 are shown escaped; the escaped id is accepted back.
+            printJsonLine({{QStringLiteral("id"), displayPath(item.name)},
+                           {QStringLiteral("name"), displayPath(lastPathComponent(item.originalPath))},
+                           {QStringLiteral("original"), displayPath(item.originalPath)},
                            {QStringLiteral("size"), size},
                            {QStringLiteral("deletedAt"), item.deletionDate.isValid()
                                                              ? QJsonValue(item.deletionDate.toString(Qt::ISODate))
                                                              : QJsonValue()}});
         } else {
             out() << formatByteCount(size).rightJustified(10) << "  " << dateText(item.deletionDate) << "  "
-                  << item.name << "  \u2190 " << item.originalPath << '\n';
+                  << displayPath(item.name) << "  \u2190 " << displayPath(item.originalPath) << '\n';
         }
     }
     if (json) {
@@ -68,12 +70,13 @@ int list(const Trash& trash, bool json)
     return ExitOk;
 }
 
-bool restoreOne(const Trash& trash, const QString& id, bool known, bool json)
+// name is the item's name in the Trash when id names one, else empty.
+bool restoreOne(const Trash& trash, const QString& id, const QString& name, bool json)
 {
     try {
-        if (!known)
+        if (name.isEmpty())
             throw FileError::fromErrno(ENOENT, FileError::Access::Read, QString());
-        const QString original = trash.restoreItem(id);
+        const QString original = displayPath(trash.restoreItem(name));
         if (json)
             printJsonLine({{QStringLiteral("id"), id}, {QStringLiteral("restored"), true},
                            {QStringLiteral("original"), original}});
@@ -84,7 +87,7 @@ bool restoreOne(const Trash& trash, const QString& id, bool known, bool json)
     } catch (const FileError& error) {
         QString reason;
         if (error.code() == FileError::WriteFileExists)
-            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(error.path());
+            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(displayPath(error.path()));
         else if (error.code() == FileError::ReadNoSuchFile && error.path().isEmpty())
             reason = QStringLiteral("no item '%1' in the Trash (see 'tovlin-cli restore --list')").arg(id);
         else
@@ -125,10 +128,20 @@ int runRestore(const Arguments& arguments)
     QStringList known;
     for (const Trash::TrashedItem& item : newestFirst(trash.trashedItems()))
         known << item.name;
-    const QStringList ids = all ? known : arguments.positional;
+    // An id is a name as listed: as it is, or escaped when it is not UTF-8.
+    auto nameFor = [&known](const QString& id) {
+        for (const QString& name : known) {
+            if (name == id || displayPath(name) == id)
+                return name;
+        }
+        return QString();
+    };
+    QStringList ids;
+    for (const QString& name : all ? known : arguments.positional)
+        ids << (all ? displayPath(name) : name);
     int failed = 0;
     for (const QString& id : ids)
-        failed += restoreOne(trash, id, known.contains(id), json) ? 0 : 1;
+        failed += restoreOne(trash, id, nameFor(id), json) ? 0 : 1;
     if (!json && all && ids.isEmpty())
         out() << "Nothing to restore.\n";
     if (!json && ids.size() > 1)

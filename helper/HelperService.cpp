@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "HelperError.h"
 #include "HelperInfo.h"
+#include "PathBytes.h"
 #include "SafeRemoval.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ QString HelperService::callerHome() const
     passwd* found = nullptr;
     if (::getpwuid_r(m_caller.uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
         return {};
-    return QFile::decodeName(found->pw_dir);
+    return decodePath(found->pw_dir);
 }
 
 Resolution HelperService::resolve(const QString& path) const
@@ -147,11 +148,11 @@ Reply HelperService::deleteItems(const std::vector<WirePath>& paths) const
         // ...and what is removed is that resolved object, reached beneath its allowed
         // prefix without following any link, so renaming a folder of the path in the
         // meantime cannot redirect the removal outside the prefix.
-        const QByteArray relative = QFile::encodeName(resolved->mid(prefix->size()));
+        const QByteArray relative = encodePath(resolved->mid(prefix->size()));
         const qsizetype slash = relative.lastIndexOf('/');
         const QByteArray parentRelative = slash < 0 ? QByteArray() : relative.left(slash);
         const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
-        const int base = ::open(QFile::encodeName(*prefix).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int base = ::open(encodePath(*prefix).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (base < 0) {
             lastError = deletionFailed(path.text, errno);
             continue;
@@ -197,7 +198,7 @@ OpenedTrash openCallerTrash(const QString& given, const QString& home)
     if (root < 0)
         return trash;
     UniqueFd rootFd(root);
-    const int homeFd = openBeneath(rootFd.get(), QFile::encodeName(resolvedHome->mid(1)), O_PATH | O_DIRECTORY);
+    const int homeFd = openBeneath(rootFd.get(), encodePath(resolvedHome->mid(1)), O_PATH | O_DIRECTORY);
     if (homeFd < 0)
         return trash;
     UniqueFd home_(homeFd);
@@ -253,7 +254,7 @@ Reply HelperService::emptyTrash(const WirePath& trashPath) const
     for (const QByteArray& name : names) {
         struct stat st {};
         const bool known = ::fstatat(trash.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        const QString entryPath = trashPath.text + QLatin1Char('/') + QFile::decodeName(name);
+        const QString entryPath = trashPath.text + QLatin1Char('/') + decodePath(name);
         if (const int error = removeEntry(trash.fd.get(), name)) {
             lastError = deletionFailed(entryPath, error);
             continue;
@@ -287,7 +288,7 @@ Reply HelperService::unloadLaunchAgent(const WirePath& plistPath) const
     // The command is given the resolved path that passed the rules, so a folder renamed
     // after the check cannot make it read a different property list by the same name.
     const QByteArray program = QFile::encodeName(m_settings.launchctl);
-    const QByteArray argument = QFile::encodeName(*resolved);
+    const QByteArray argument = encodePath(*resolved);
     char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("unload"),
                     const_cast<char*>(argument.constData()), nullptr};
     pid_t child = 0;

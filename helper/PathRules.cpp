@@ -1,6 +1,6 @@
 #include "PathRules.h"
 
-#include <QFile>
+#include "PathBytes.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,10 +16,10 @@ constexpr int kMaxLinks = 40;  // the kernel's own limit on links in one lookup
 std::optional<QString> readLink(const QString& path)
 {
     char buffer[PATH_MAX];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    const ssize_t n = ::readlink(encodePath(path).constData(), buffer, sizeof buffer);
     if (n < 0 || n >= ssize_t(sizeof buffer))
         return std::nullopt;
-    return QFile::decodeName(QByteArray(buffer, int(n)));
+    return decodePath(QByteArray(buffer, int(n)));
 }
 
 QString joined(const QStringList& components)
@@ -63,7 +63,7 @@ Resolution resolvePath(const QString& path, qint64& budget)
         }
         const QString current = joined(done);
         struct stat st {};
-        if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
+        if (::lstat(encodePath(current).constData(), &st) != 0) {
             missing = 1;
             continue;
         }

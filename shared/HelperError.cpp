@@ -1,6 +1,7 @@
 #include "HelperError.h"
 
 #include "FileError.h"
+#include "PathBytes.h"
 
 #include <QStringList>
 
@@ -55,9 +56,9 @@ QString HelperError::localizedDescription() const
 {
     switch (m_kind) {
     case PathNotAllowed:
-        return QStringLiteral("Path not in allowlist: ") + m_path;
+        return QStringLiteral("Path not in allowlist: ") + displayPath(m_path);
     case DeletionFailed:
-        return QStringLiteral("Failed to delete ") + m_path + QStringLiteral(": ") + m_underlying;
+        return QStringLiteral("Failed to delete ") + displayPath(m_path) + QStringLiteral(": ") + m_underlying;
     case LaunchctlFailed:
         return QStringLiteral("launchctl unload exited with status ") + QString::number(m_status);
     case CallerNotAuthorized:

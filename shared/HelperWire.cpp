@@ -1,5 +1,7 @@
 #include "HelperWire.h"
 
+#include "PathBytes.h"
+
 #include <QStringDecoder>
 
 #include <set>
@@ -241,7 +243,7 @@ bool readPath(Reader& reader, WirePath& path)
         return false;
     if (const auto problem = pathProblem(bytes))
         return reader.fail(*problem);
-    path.text = QString::fromUtf8(bytes);
+    path.text = decodePath(bytes);
     path.bytes = std::move(bytes);
     return true;
 }
@@ -266,10 +268,6 @@ std::optional<QString> pathProblem(const QByteArray& bytes)
         return QStringLiteral("path longer than 4096 bytes");
     if (bytes.contains('\0'))
         return QStringLiteral("NUL byte in path");
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        return QStringLiteral("path is not UTF-8");
     for (const QByteArray& component : bytes.split('/')) {
         if (component.size() > kMaxComponentLength)
             return QStringLiteral("path component longer than 255 bytes");
@@ -290,11 +288,11 @@ QByteArray encodeRequest(const Request& request)
         w.text(QStringLiteral("paths"));
         w.head(Array, request.paths.size());
         for (const WirePath& path : request.paths)
-            w.bytes(path.bytes.isNull() ? path.text.toUtf8() : path.bytes);
+            w.bytes(path.bytes.isNull() ? encodePath(path.text) : path.bytes);
     } else if (hasPaths) {
         w.text(QStringLiteral("path"));
         const WirePath path = request.paths.empty() ? WirePath{} : request.paths.front();
-        w.bytes(path.bytes.isNull() ? path.text.toUtf8() : path.bytes);
+        w.bytes(path.bytes.isNull() ? encodePath(path.text) : path.bytes);
     }
     return w.out;
 }

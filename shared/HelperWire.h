@@ -30,14 +30,16 @@ inline constexpr int kMaxPathLength = 4096;      // bytes, like PATH_MAX
 inline constexpr int kMaxComponentLength = 255;  // bytes, like NAME_MAX
 inline constexpr int kMaxTextLength = 64 * 1024;
 
-// A path as it crossed the wire: bytes that passed validation, and their text.
+// A path as it crossed the wire: bytes that passed validation, and their text. Paths are
+// bytes, as file names are: a name that is not UTF-8 crosses unchanged, and its text
+// keeps each such byte as decodePath does (PathBytes.h).
 struct WirePath {
     QByteArray bytes;
     QString text;
 };
 
 // Why a path is refused before any rule looks at it; nullopt when it is acceptable.
-// (empty, NUL inside, not UTF-8, a component over 255 bytes, the whole over 4,096 bytes)
+// (empty, NUL inside, a component over 255 bytes, the whole over 4,096 bytes)
 std::optional<QString> pathProblem(const QByteArray& bytes);
 
 struct Request {

@@ -2,6 +2,7 @@
 
 #include "HelperError.h"
 #include "HelperProtocol.h"
+#include "PathBytes.h"
 
 #include <QLocalSocket>
 #include <QPointer>
@@ -81,7 +82,7 @@ void HelperConnection::send(Operation operation, const QStringList& paths,
     request.id = m_nextId++;
     request.operation = operation;
     for (const QString& path : paths)
-        request.paths.push_back(WirePath{path.toUtf8(), path});
+        request.paths.push_back(WirePath{encodePath(path), path});
     const QByteArray bytes = frame(encodeRequest(request));
     if (bytes.size() - 4 > qsizetype(kMaxFrameSize) || request.paths.size() > size_t(kMaxPathsPerRequest)) {
         // The helper would cut the connection for it; end just this call instead.

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using tovlin::test::CliOutput;
 using tovlin::test::TempTree;
 
@@ -65,6 +69,39 @@ TEST(RestoreCommand, ACleanOfAnotherProcessIsListedAndPutBack)
     EXPECT_EQ(run(home, {"restore", id}).exitCode, 1);  // nothing left under that name
     EXPECT_EQ(run(home, {"restore", "--all"}).exitCode, 0);
     EXPECT_EQ(run(home, {"restore"}).exitCode, 2);
+}
+
+// A name that is not UTF-8 is listed escaped, and that escaped id puts back the very bytes.
+TEST(RestoreCommand, ANameThatIsNotUtf8IsListedEscapedAndPutBack)
+{
+    TempTree tree;
+    const QString home = tree.makeDir("home");
+    const QByteArray original = QFile::encodeName(tree.makeDir("home/Documents")) + "/caf\xe9.txt";
+    const QByteArray trash = QFile::encodeName(home) + "/.local/share/Trash";
+    tree.makeDir("home/.local/share/Trash/files");
+    tree.makeDir("home/.local/share/Trash/info");
+    const int item = ::open((trash + "/files/caf\xe9.txt").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(item, 0);
+    ASSERT_EQ(::write(item, "abc", 3), 3);
+    ::close(item);
+    const QByteArray record = "[Trash Info]\nPath=" + original.toPercentEncoding("/") + "\nDeletionDate=2024-05-01T10:00:00\n";
+    const int info = ::open((trash + "/info/caf\xe9.txt.trashinfo").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(info, 0);
+    ASSERT_EQ(::write(info, record.constData(), size_t(record.size())), record.size());
+    ::close(info);
+
+    CliOutput listed = run(home, {"restore", "--list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.standardError.constData();
+    const QJsonObject listedItem = QJsonDocument::fromJson(listed.standardOutput.split('\n').first()).object();
+    EXPECT_EQ(listedItem.value("id").toString(), QStringLiteral("caf\\xe9.txt"));
+    EXPECT_TRUE(listedItem.value("original").toString().endsWith(QStringLiteral("/Documents/caf\\xe9.txt")));
+
+    CliOutput restored = run(home, {"restore", listedItem.value("id").toString()});
+    EXPECT_EQ(restored.exitCode, 0) << restored.standardError.constData();
+    struct stat st;
+    ASSERT_EQ(::lstat(original.constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 3);
+    ::unlink(original.constData());  // the temporary folder's own cleanup reads names as UTF-8
 }
 
 TEST(HomeLayoutOption, OverridesTheVariableAnywhereOnTheLineAndBadValuesAreUsageErrors)

@@ -1,5 +1,7 @@
 #include "HelperFixture.h"
 
+#include "PathBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -168,7 +170,7 @@ Reply call(BlockingHelperClient& client, Operation operation, const QStringList&
     Request request;
     request.operation = operation;
     for (const QString& path : paths)
-        request.paths.push_back(WirePath{path.toUtf8(), path});
+        request.paths.push_back(WirePath{encodePath(path), path});
     Reply reply;
     const auto status = client.call(request, reply, 20000);
     EXPECT_EQ(status, BlockingHelperClient::Status::Ok) << qPrintable(statusName(status));

@@ -2,6 +2,7 @@
 #include "HelperError.h"
 #include "HelperInfo.h"
 #include "HelperService.h"
+#include "PathBytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,6 +61,29 @@ TEST_F(HelperOperations, AllowedPathIsRemovedAndDisallowedOneReported)
     EXPECT_EQ(reply.error->description, QStringLiteral("Path not in allowlist: ") + canary);
     EXPECT_FALSE(QFileInfo::exists(app));
     EXPECT_TRUE(QFileInfo::exists(canary));
+}
+
+TEST_F(HelperOperations, NamesThatAreNotUtf8AreRemovedByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(tree.makeDir(QStringLiteral("Applications")));
+    const QByteArray app = folder + "/Caf\xe9.app";
+    ASSERT_EQ(::mkdir(app.constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((app + "/Contents \xff").constData(), 0755), 0);
+    // The same name as UTF-8 is another file, and stays.
+    const QString twin = tree.writeFile(QString::fromUtf8("Applications/Caf\u00e9.app"), 10);
+    const QByteArray outside = QFile::encodeName(tree.makeDir(QStringLiteral("canary"))) + "/k\xe9" "ep";
+    ASSERT_EQ(::mkdir(outside.constData(), 0755), 0);
+
+    const Reply reply = run(Operation::DeleteItems, {decodePath(app), decodePath(outside)});
+    struct stat st {};
+    EXPECT_NE(::lstat(app.constData(), &st), 0);
+    EXPECT_TRUE(QFileInfo::exists(twin));
+    EXPECT_EQ(::lstat(outside.constData(), &st), 0);
+    ASSERT_TRUE(reply.error.has_value());
+    EXPECT_EQ(reply.error->code, kNotAllowed);
+    // Shown escaped, so the message names the file unambiguously.
+    EXPECT_TRUE(reply.error->description.endsWith(QStringLiteral("/k\\xe9ep"))) << qPrintable(reply.error->description);
+    ::rmdir(outside.constData());  // the temporary folder's own cleanup reads names as UTF-8
 }
 
 TEST_F(HelperOperations, OnlyTheLastFailureIsReported)

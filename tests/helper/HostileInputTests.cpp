@@ -42,7 +42,6 @@ TEST(HostileInput, MalformedMessagesCloseTheConnectionOnly)
         {"zero length", QByteArray(4, '\0')},
         {"100,000 paths", frame(requestWithPaths(hundredThousand))},
         {"NUL inside a path", frame(requestWithPaths({canary + QByteArray("\0/x", 3)}))},
-        {"invalid UTF-8", frame(requestWithPaths({canary + "\xff\xfe"}))},
         {"empty path", frame(requestWithPaths({QByteArray()}))},
         {"component over 255 bytes", frame(requestWithPaths({"/Applications/" + QByteArray(256, 'a')}))},
         {"path over 4096 bytes", frame(requestWithPaths({"/" + QByteArray(4097, 'a')}))},

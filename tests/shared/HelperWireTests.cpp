@@ -1,4 +1,5 @@
 #include "HelperWire.h"
+#include "PathBytes.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace tovlin::helper;
+using tovlin::encodePath;
 
 namespace {
 
@@ -79,13 +81,33 @@ TEST(HelperWire, PathsAreCheckedAsBytes)
         {QByteArray(4097, '/'), false},
         {QByteArray(), false},
         {QByteArray("/a\0b", 4), false},
+        // File names are bytes: names that are not UTF-8 cross the wire unchanged.
         {"/caf\xc3\xa9", true},
-        {"/caf\xe9", false},        // Latin-1, not UTF-8
-        {"/\xed\xa0\x80", false},   // an encoded surrogate
-        {"/\xc0\xaf", false},       // overlong "/"
+        {"/caf\xe9", true},        // Latin-1
+        {"/\xed\xa0\x80", true},   // an encoded surrogate
+        {"/\xc0\xaf", true},       // overlong "/": one name of two bytes, no separator
     };
     for (const auto& [bytes, acceptable] : cases)
         EXPECT_EQ(!pathProblem(bytes).has_value(), acceptable) << bytes.toHex().toStdString();
+}
+
+TEST(HelperWire, PathsThatAreNotUtf8KeepTheirBytes)
+{
+    for (const QByteArray bytes : {QByteArray("/caf\xe9/x"), QByteArray("/\xc0\xaf"), QByteArray("/a\xff\xfe")}) {
+        Request request;
+        request.id = 7;
+        request.operation = Operation::DeleteItems;
+        request.paths = {WirePath{bytes, QString()}};
+        const auto decoded = decodeRequest(encodeRequest(request));
+        ASSERT_TRUE(decoded.has_value()) << bytes.toHex().toStdString();
+        ASSERT_EQ(decoded->paths.size(), 1u);
+        EXPECT_EQ(decoded->paths[0].bytes, bytes);
+        // The text names the same file: it turns back into the very same bytes.
+        EXPECT_EQ(encodePath(decoded->paths[0].text), bytes);
+        // A path given only as text goes out as those bytes too.
+        request.paths = {WirePath{QByteArray(), decoded->paths[0].text}};
+        EXPECT_EQ(decodeRequest(encodeRequest(request))->paths[0].bytes, bytes);
+    }
 }
 
 // Anything but exactly one well-formed request is refused, and lengths are checked
