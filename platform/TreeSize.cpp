@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,6 +35,21 @@ struct LinuxDirent64 {
 // Relative paths longer than this are not built: the folder reached becomes the base of
 // its subfolders instead, so that a deep tree never meets the limit of a path's length.
 constexpr std::size_t maxRelativePath = 2048;
+
+// The walk starts on two threads, which keep two cores busy when the tree is in the page
+// cache. When reading a folder puts its thread to sleep (the metadata is on the disk),
+// another thread joins, up to this many, so that many reads are in flight at once.
+constexpr int baseThreads = 2;
+constexpr int maxThreads = 16;
+// One folder in this many is watched for sleeps; the watch costs two system calls.
+constexpr unsigned sampleEvery = 8;
+
+long voluntarySwitches()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
 
 // A folder still to be read: a path beneath a held base folder.
 struct PendingFolder {
@@ -58,21 +75,43 @@ public:
         }
         if (m_queue.empty())
             return m_total;
-        // Worth a second thread only when there is more than a folder or two to read.
-        std::thread helper;
-        if (m_queue.size() >= 2)
-            helper = std::thread([this] { work(); });
+        // Worth more threads only when there is more than a folder or two to read.
+        if (m_queue.size() >= 2) {
+            std::lock_guard lock(m_mutex);
+            for (int i = 1; i < baseThreads; ++i)
+                addThread();
+        }
         work();
-        if (helper.joinable())
-            helper.join();
+        // Others may still be finishing a folder after a stop; none may start from now on.
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(m_mutex);
+            m_closed = true;
+            threads.swap(m_threads);
+        }
+        for (std::thread& thread : threads)
+            thread.join();
         return m_total.load();
     }
 
 private:
+    // With m_mutex held.
+    void addThread()
+    {
+        if (m_closed)
+            return;
+        try {
+            m_threads.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the walk goes on with those it has.
+        }
+    }
+
     void work()
     {
         std::vector<PendingFolder> found;
         qint64 local = 0;
+        unsigned read = 0;
         for (;;) {
             PendingFolder dir;
             {
@@ -85,12 +124,18 @@ private:
                 ++m_active;
             }
             found.clear();
+            const bool sampled = ++read % sampleEvery == 0;
+            const long switchesBefore = sampled ? voluntarySwitches() : 0;
             local += sumDirectory(dir, found);
+            // A voluntary switch while reading means the thread slept on the disk.
+            const bool waited = sampled && voluntarySwitches() != switchesBefore;
             {
                 std::lock_guard lock(m_mutex);
                 for (auto& sub : found)
                     m_queue.push_back(std::move(sub));
                 --m_active;
+                if (waited && int(m_threads.size()) + 1 < maxThreads && m_queue.size() > m_threads.size())
+                    addThread();
             }
             m_wake.notify_all();
         }
@@ -153,6 +198,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<PendingFolder> m_queue;
+    std::vector<std::thread> m_threads;  // besides the calling thread
+    bool m_closed = false;               // run() is joining: no thread may be added
     int m_active = 0;
 };
 

@@ -12,7 +12,8 @@ namespace tovlin {
 // When stop is requested the walk ends at once and returns what it summed so far.
 //
 // The walk is kernel-bound (one statx per file), so a large tree is split over two
-// threads; a small one is done on the calling thread alone.
+// threads, and over more while folders have to be read from the disk, so that many reads
+// are in flight; a small one is done on the calling thread alone.
 qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop = {});
 
 }  // namespace tovlin
