@@ -3,8 +3,8 @@
 #include "HelperError.h"
 #include "HelperProtocol.h"
 #include "PathBytes.h"
+#include "UnixSocketStream.h"
 
-#include <QLocalSocket>
 #include <QPointer>
 
 namespace tovlin {
@@ -44,26 +44,22 @@ HelperConnection::~HelperConnection()
 
 void HelperConnection::openConnection()
 {
-    auto* socket = new QLocalSocket(this);
+    auto* socket = new UnixSocketStream(this);
     m_connection = socket;
     m_admitted = false;
     m_buffer.clear();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    connect(socket, &UnixSocketStream::readyRead, this, [this, socket] {
         if (socket == m_connection)
             onReadyRead();
     });
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+    connect(socket, &UnixSocketStream::closed, this, [this, socket] {
         if (socket == m_connection)
             dropConnection(m_admitted ? interrupted() : refused());
     });
-    connect(socket, &QLocalSocket::errorOccurred, this, [this, socket](QLocalSocket::LocalSocketError) {
-        if (socket == m_connection)
-            dropConnection(m_admitted ? interrupted() : refused());
-    });
-    socket->connectToServer(m_socketPath);
+    socket->connectTo(m_socketPath);
 }
 
-QLocalSocket* HelperConnection::proxy()
+UnixSocketStream* HelperConnection::proxy()
 {
     if (!m_connection)
         openConnection();
@@ -94,7 +90,7 @@ void HelperConnection::send(Operation operation, const QStringList& paths,
     }
     m_pending[request.id] = Pending{std::move(finish)};
     // Opening may fail at once (no helper there); that ends this call with the others.
-    QLocalSocket* socket = proxy();
+    UnixSocketStream* socket = proxy();
     if (!socket || socket != m_connection)
         return;
     if (m_admitted)
@@ -105,7 +101,7 @@ void HelperConnection::send(Operation operation, const QStringList& paths,
 
 void HelperConnection::onReadyRead()
 {
-    QLocalSocket* socket = m_connection;
+    UnixSocketStream* socket = m_connection;
     m_buffer += socket->readAll();
     while (m_connection == socket) {
         if (m_buffer.size() < 4)
@@ -145,7 +141,7 @@ void HelperConnection::onReadyRead()
 
 void HelperConnection::dropConnection(std::exception_ptr reason)
 {
-    QLocalSocket* socket = m_connection;
+    UnixSocketStream* socket = m_connection;
     if (!socket)
         return;
     m_connection = nullptr;

@@ -10,9 +10,9 @@
 #include <map>
 #include <vector>
 
-class QLocalSocket;
-
 namespace tovlin {
+
+class UnixSocketStream;
 
 // The application's client of the privileged helper. Lives on the main thread; every
 // method must be called there, and every completion runs there, later, never inside the
@@ -55,7 +55,7 @@ private:
         std::function<void(const helper::Reply*, std::exception_ptr)> finish;
     };
 
-    QLocalSocket* proxy();
+    UnixSocketStream* proxy();
     void openConnection();
     void send(helper::Operation operation, const QStringList& paths,
               std::function<void(const helper::Reply*, std::exception_ptr)> finish);
@@ -66,7 +66,7 @@ private:
 
     QString m_socketPath;
     QString m_helperBundleID;
-    QLocalSocket* m_connection = nullptr;
+    UnixSocketStream* m_connection = nullptr;
     bool m_admitted = false;
     quint64 m_nextId = 1;
     std::map<quint64, Pending> m_pending;

@@ -244,3 +244,30 @@ TEST(HelperConnection, TimeoutEndsACallTheHelperNeverAnswers)
     EXPECT_EQ(seen(result->outcome.error).text,
               QStringLiteral("Helper not responding \u2014 install the helper from Onboarding."));
 }
+
+// A request larger than the socket's buffer goes out whole, in pieces as the helper reads,
+// while calls queued behind it keep their order.
+TEST(HelperConnection, ARequestLargerThanTheSocketBufferIsSentWhole)
+{
+    TempTree tree;
+    ScriptedHelper scripted(tree.path(QStringLiteral("large.sock")));
+    HelperConnection connection(tree.path(QStringLiteral("large.sock")));
+    scripted.answer = [](const Request& request) {
+        Reply reply;
+        reply.bytes = qint64(request.paths.size());
+        return std::optional<Reply>(reply);
+    };
+    QStringList paths;
+    for (int i = 0; i < 9000; ++i)
+        paths << QStringLiteral("/Applications/%1/").arg(i) + QString(90, QLatin1Char('p'));  // ~900 KB in all
+    auto large = std::make_shared<Result<qint64>>();
+    auto small = std::make_shared<Result<qint64>>();
+    connection.deleteItems(paths, record(large));
+    connection.deleteItems({QStringLiteral("/a"), QStringLiteral("/b")}, record(small));
+    ASSERT_TRUE(waitFor(large));
+    ASSERT_TRUE(waitFor(small));
+    EXPECT_EQ(large->outcome.get(), 9000);
+    EXPECT_EQ(small->outcome.get(), 2);
+    EXPECT_EQ(scripted.requests, 2);
+    EXPECT_EQ(scripted.connections, 1);
+}
