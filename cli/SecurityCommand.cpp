@@ -1,11 +1,9 @@
 #include "Commands.h"
 
+#include "AppContainer.h"
+#include "HelperProtocol.h"
 #include "AppSettings.h"
-#include "DefaultsDatabase.h"
-#include "FileSystem.h"
 #include "InterruptWatcher.h"
-#include "SecurityAdapters.h"
-#include "SecurityFactory.h"
 #include "SecurityStore.h"
 
 #include <QEventLoop>
@@ -65,11 +63,9 @@ int runSecurity(const Arguments& arguments)
         return ExitUsage;
     }
 
-    const HomeLocations places = homeLocations();
-    DefaultsDatabase defaults(places.settingsFile);
     // Only --ignore changes the settings; a scan leaves the file as it is.
-    AppSettings settings(defaults, ignore ? AppSettings::Loading::writeBack : AppSettings::Loading::readOnly);
-    AppSettingsIgnoreList ignoreList(settings);
+    AppContainer container({homeLocations(), SystemPaths::production(), QString::fromLatin1(helper::kSocketPath),
+                            ignore ? AppSettings::Loading::writeBack : AppSettings::Loading::readOnly});
 
     if (ignore) {
         const QString signature = arguments.positional.first();
@@ -77,9 +73,9 @@ int runSecurity(const Arguments& arguments)
             err() << "tovlin-cli: the signature is empty\n";
             return ExitUsage;
         }
-        ignoreList.ignoreThreatSignature(signature);
-        if (!settings.writeError().isEmpty()) {
-            err() << "tovlin-cli: the settings could not be saved: " << settings.writeError() << '\n';
+        container.settings().insertIgnoredThreatSignature(signature);
+        if (!container.settings().writeError().isEmpty()) {
+            err() << "tovlin-cli: the settings could not be saved: " << container.settings().writeError() << '\n';
             return ExitFailed;
         }
         if (json)
@@ -89,8 +85,7 @@ int runSecurity(const Arguments& arguments)
         return ExitOk;
     }
 
-    SecurityStore store(makeMalwareScanner(places, SystemPaths::production()), ignoreList,
-                        std::make_shared<UserTrash>(places.trash));
+    SecurityStore& store = container.securityStore();
     QEventLoop loop;
     InterruptWatcher interrupts;
     bool interrupted = false;

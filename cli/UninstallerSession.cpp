@@ -1,10 +1,9 @@
 #include "UninstallerSession.h"
 
-#include "FileSystem.h"
-#include "HelperConnection.h"
+#include "AppContainer.h"
+#include "Cli.h"
 #include "HelperProtocol.h"
 #include "InterruptWatcher.h"
-#include "SystemPaths.h"
 
 #include <QEventLoop>
 
@@ -13,20 +12,16 @@
 namespace tovlin::cli {
 
 UninstallerSession::UninstallerSession()
-    : m_helper(std::make_unique<HelperConnection>(QString::fromLatin1(helper::kSocketPath)))
+    : m_container(std::make_unique<AppContainer>(
+          ContainerEnvironment{homeLocations(), SystemPaths::production(), QString::fromLatin1(helper::kSocketPath)}))
 {
-    const SystemPaths paths = SystemPaths::production();
-    UninstallerEnvironment environment;
-    environment.applicationFolders = paths.applicationFolders;
-    environment.roots = {homeDirectory(), paths.systemLibrary};
-    m_store = std::make_unique<UninstallerStore>(*m_helper, environment);
 }
 
 UninstallerSession::~UninstallerSession() = default;
 
 bool UninstallerSession::waitFor(std::initializer_list<UninstallerPhase::Kind> kinds, bool interruptible)
 {
-    const auto reached = [&] { return std::find(kinds.begin(), kinds.end(), m_store->phase().kind) != kinds.end(); };
+    const auto reached = [&] { return std::find(kinds.begin(), kinds.end(), store().phase().kind) != kinds.end(); };
     if (reached())
         return true;
     QEventLoop loop;
@@ -38,7 +33,7 @@ bool UninstallerSession::waitFor(std::initializer_list<UninstallerPhase::Kind> k
             loop.quit();
         });
     }
-    QObject::connect(m_store.get(), &UninstallerStore::phaseChanged, &loop, [&] {
+    QObject::connect(&store(), &UninstallerStore::phaseChanged, &loop, [&] {
         if (reached())
             loop.quit();
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelperConnecting.h"
+#include "AppContainer.h"
 #include "UninstallerStore.h"
 
 #include <memory>
@@ -14,13 +14,12 @@ public:
     UninstallerSession();
     ~UninstallerSession();
 
-    UninstallerStore& store() { return *m_store; }
+    UninstallerStore& store() { return m_container->uninstallerStore(); }
     // Runs the event loop until the store's phase is one of kinds; false when Ctrl-C came first.
     bool waitFor(std::initializer_list<UninstallerPhase::Kind> kinds, bool interruptible = true);
 
 private:
-    std::unique_ptr<HelperConnecting> m_helper;
-    std::unique_ptr<UninstallerStore> m_store;
+    std::unique_ptr<AppContainer> m_container;
 };
 
 }  // namespace tovlin::cli

@@ -13,6 +13,15 @@ packages=(
   dpkg-dev lintian appstream desktop-file-utils man-db librsvg2-bin libxml2-utils
   systemd passwd pkexec
   libglib2.0-bin
+  # The window: Qt Quick and its controls, video, CJK text and the icon font.
+  qt6-declarative-dev qt6-declarative-dev-tools
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window
+  qt6-multimedia-dev qml6-module-qtmultimedia
+  fonts-noto-cjk fonts-material-design-icons-iconfont
+  # Screenshots of the real window without a display.
+  xvfb
 )
 
 missing=()

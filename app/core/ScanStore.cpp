@@ -60,6 +60,12 @@ void ScanStore::setItems(QList<CleanupItem> items)
     if (items.isEmpty() && m_items.isEmpty())
         return;
     m_items = std::move(items);
+    m_indexOfItem.clear();
+    m_itemsSize = 0;
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        m_indexOfItem.insert(m_items[i].id, i);
+        m_itemsSize += m_items[i].size;
+    }
     Q_EMIT itemsChanged();
 }
 
@@ -68,6 +74,12 @@ void ScanStore::setSelectedIDs(QSet<QUuid> ids)
     if (ids == m_selectedIDs)
         return;
     m_selectedIDs = std::move(ids);
+    m_selectedSize = 0;
+    for (const QUuid& id : std::as_const(m_selectedIDs)) {
+        const auto index = m_indexOfItem.constFind(id);
+        if (index != m_indexOfItem.cend())
+            m_selectedSize += m_items[*index].size;
+    }
     Q_EMIT selectedIDsChanged();
 }
 
@@ -153,6 +165,9 @@ void ScanStore::appendScanned(std::vector<CleanupItem>&& batch)
     for (CleanupItem& item : batch) {
         // Every found item starts selected.
         m_selectedIDs.insert(item.id);
+        m_selectedSize += item.size;
+        m_itemsSize += item.size;
+        m_indexOfItem.insert(item.id, m_items.size());
         m_items.push_back(std::move(item));
     }
     Q_EMIT itemsAppended(first, int(batch.size()));
@@ -169,11 +184,8 @@ void ScanStore::finishScan(ModuleID id, const StreamEnd& end)
         errors[id] = end.error;
         setModuleErrors(std::move(errors));
     }
-    qint64 total = 0;
-    for (const CleanupItem& item : m_items)
-        total += item.size;
     m_settings.setLastScanDate(QDateTime::currentDateTimeUtc());
-    m_settings.setLastScanTotalSize(total);
+    m_settings.setLastScanTotalSize(m_itemsSize);
     setState(ScanState::results());
 }
 
@@ -196,22 +208,34 @@ void ScanStore::selectAll()
     setSelectedIDs(std::move(ids));
 }
 
-void ScanStore::toggleSelection(const QUuid& id)
+void ScanStore::clearSelection()
 {
-    QSet<QUuid> ids = m_selectedIDs;
-    if (!ids.remove(id))
-        ids.insert(id);
-    setSelectedIDs(std::move(ids));
+    setSelectedIDs({});
 }
 
-qint64 ScanStore::selectedSize() const
+void ScanStore::toggleSelection(const QUuid& id)
 {
-    qint64 total = 0;
-    for (const CleanupItem& item : m_items) {
-        if (m_selectedIDs.contains(item.id))
-            total += item.size;
+    const auto index = m_indexOfItem.constFind(id);
+    const qint64 size = index != m_indexOfItem.cend() ? m_items[*index].size : 0;
+    if (m_selectedIDs.remove(id)) {
+        m_selectedSize -= size;
+    } else {
+        m_selectedIDs.insert(id);
+        m_selectedSize += size;
     }
-    return total;
+    if (index != m_indexOfItem.cend())
+        Q_EMIT selectionToggled(int(*index));
+    Q_EMIT selectedIDsChanged();
+}
+
+void ScanStore::startScan(int moduleID)
+{
+    for (ModuleID id : moduleid::allCases) {
+        if (int(id) == moduleID) {
+            startScan(id);
+            return;
+        }
+    }
 }
 
 void ScanStore::cleanup()

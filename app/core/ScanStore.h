@@ -6,6 +6,7 @@
 #include "ItemStream.h"
 #include "ScanState.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -35,12 +36,13 @@ class ScanStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(StateKind state READ stateKind NOTIFY stateChanged)
     Q_PROPERTY(qint64 freed READ freedBytes NOTIFY stateChanged)
-    Q_PROPERTY(QList<tovlin::CleanupItem> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
+    Q_PROPERTY(qint64 itemsSize READ itemsSize NOTIFY itemsChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedIDsChanged)
     Q_PROPERTY(qint64 selectedSize READ selectedSize NOTIFY selectedIDsChanged)
     Q_PROPERTY(int currentModuleID READ currentModuleIDValue NOTIFY currentModuleIDChanged)
     Q_PROPERTY(int lastScanModule READ lastScanModuleValue NOTIFY lastScanModeChanged)
-    Q_PROPERTY(QList<tovlin::DeletedItemRecord> deletedItems READ deletedItems NOTIFY deletedItemsChanged)
+    Q_PROPERTY(int deletedItemCount READ deletedItemCount NOTIFY deletedItemsChanged)
 
 public:
     enum class StateKind { idle, scanning, results, cleaning, complete };
@@ -57,8 +59,12 @@ public:
     StateKind stateKind() const { return static_cast<StateKind>(m_state.kind); }
     qint64 freedBytes() const { return m_state.freed; }
     const QList<CleanupItem>& items() const { return m_items; }
+    int itemCount() const { return int(m_items.size()); }
+    // The total size of the items found so far.
+    qint64 itemsSize() const { return m_itemsSize; }
     const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
     int selectedCount() const { return int(m_selectedIDs.size()); }
+    bool isSelected(const QUuid& id) const { return m_selectedIDs.contains(id); }
     const std::optional<ModuleID>& currentModuleID() const { return m_currentModuleID; }
     int currentModuleIDValue() const { return m_currentModuleID ? int(*m_currentModuleID) : -1; }
     const ScanMode& lastScanMode() const { return m_lastScanMode; }
@@ -66,6 +72,7 @@ public:
     const std::map<ModuleID, std::exception_ptr>& moduleErrors() const { return m_moduleErrors; }
     Q_INVOKABLE QString moduleErrorDescription(int moduleID) const;
     const QList<DeletedItemRecord>& deletedItems() const { return m_deletedItems; }
+    int deletedItemCount() const { return int(m_deletedItems.size()); }
     const std::vector<std::shared_ptr<CleanupModule>>& modules() const { return m_modules; }
     AppSettings& settings() const { return m_settings; }
     bool isCleanupRunning() const { return m_cleanupRunning; }
@@ -73,12 +80,19 @@ public:
     int lastCleanupFailures() const { return m_lastCleanupFailures; }
 
     void startScan(ModuleID id);
+    // The window's entry: moduleID is a ModuleID value.
+    Q_INVOKABLE void startScan(int moduleID);
     Q_INVOKABLE void cancelScan();
     Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void clearSelection();
+    // Constant time: the selected count and size are kept up to date, not recounted.
     void toggleSelection(const QUuid& id);
-    qint64 selectedSize() const;
+    qint64 selectedSize() const { return m_selectedSize; }
     Q_INVOKABLE void cleanup();
     void restore(const QUuid& id);
+    // The window's entries: id is an item's or record's identifier in text form.
+    Q_INVOKABLE void toggleSelection(const QString& id) { toggleSelection(QUuid::fromString(id)); }
+    Q_INVOKABLE void restore(const QString& id) { restore(QUuid::fromString(id)); }
     Q_INVOKABLE void restoreAll();
     Q_INVOKABLE void reset();
 
@@ -88,6 +102,8 @@ Q_SIGNALS:
     // first and count of items just appended by a running scan (itemsChanged follows).
     void itemsAppended(int first, int count);
     void selectedIDsChanged();
+    // One item's selection flipped (selectedIDsChanged follows); index is its position in items.
+    void selectionToggled(int index);
     void currentModuleIDChanged();
     void lastScanModeChanged();
     void moduleErrorsChanged();
@@ -118,7 +134,10 @@ private:
 
     ScanState m_state;
     QList<CleanupItem> m_items;
+    QHash<QUuid, qsizetype> m_indexOfItem;  // identifier → position in m_items
+    qint64 m_itemsSize = 0;
     QSet<QUuid> m_selectedIDs;
+    qint64 m_selectedSize = 0;  // the total size of the selected items
     std::optional<ModuleID> m_currentModuleID;
     ScanMode m_lastScanMode;
     std::map<ModuleID, std::exception_ptr> m_moduleErrors;

@@ -4,65 +4,130 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 namespace tovlin {
 
 namespace {
 
-QTranslator* loadTranslator(const QString& language)
+const QString kFolder = QStringLiteral(":/i18n");
+
+// "core_zh-Hans.qm" → "zh-Hans"; empty when the name is not an area file.
+QString languageOf(const QString& fileName)
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral(":/i18n/tovlin_%1.qm").arg(language))) {
-        delete translator;
-        return nullptr;
-    }
-    return translator;
+    const qsizetype underscore = fileName.lastIndexOf(QLatin1Char('_'));
+    if (underscore <= 0 || !fileName.endsWith(QLatin1String(".qm")))
+        return {};
+    return fileName.mid(underscore + 1, fileName.size() - underscore - 1 - 3);
 }
 
-QTranslator*& englishTranslator()
+using Translators = std::vector<std::unique_ptr<QTranslator>>;
+
+Translators loadLanguage(const QString& language)
 {
-    static QTranslator* translator = nullptr;
-    return translator;
+    Translators translators;
+    const QStringList files = QDir(kFolder).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files,
+                                                      QDir::Name);
+    for (const QString& file : files) {
+        if (languageOf(file) != language)
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(kFolder + QLatin1Char('/') + file))
+            translators.push_back(std::move(translator));
+    }
+    return translators;
+}
+
+void installAll(const Translators& translators)
+{
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+}
+
+void removeAll(const Translators& translators)
+{
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+// Installed for the life of the process; translators installed later are asked first.
+Translators& english()
+{
+    static Translators translators;
+    return translators;
+}
+
+Translators& current()
+{
+    static Translators translators;
+    return translators;
 }
 
 }  // namespace
 
 QString Catalogue::install(const QString& language)
 {
-    static QTranslator* current = nullptr;
-    if (!englishTranslator()) {
-        englishTranslator() = loadTranslator(QStringLiteral("en"));
-        if (englishTranslator())
-            QCoreApplication::installTranslator(englishTranslator());
+    if (english().empty()) {
+        english() = loadLanguage(QStringLiteral("en"));
+        installAll(english());
     }
-    if (current) {
-        QCoreApplication::removeTranslator(current);
-        delete current;
-        current = nullptr;
-    }
+    removeAll(current());
+    current().clear();
     if (language == QLatin1String("en") || language.isEmpty())
         return QStringLiteral("en");
-    current = loadTranslator(language);
-    if (!current)
+    current() = loadLanguage(language);
+    if (current().empty())
         return QStringLiteral("en");
-    QCoreApplication::installTranslator(current);
+    installAll(current());
     return language;
 }
 
 QStringList Catalogue::availableLanguages()
 {
     QStringList languages;
-    const auto files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tovlin_*.qm")});
-    for (const QString& file : files)
-        languages << file.mid(7, file.size() - 10);
+    for (const QString& file : QDir(kFolder).entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+        const QString language = languageOf(file);
+        if (!language.isEmpty() && !languages.contains(language))
+            languages << language;
+    }
+    languages.sort();
     return languages;
+}
+
+QString Catalogue::bestLanguage(const QStringList& preferred)
+{
+    const QStringList available = availableLanguages();
+    for (QString code : preferred) {
+        code.replace(QLatin1Char('_'), QLatin1Char('-'));
+        if (available.contains(code))
+            return code;
+        const QString base = code.section(QLatin1Char('-'), 0, 0);
+        // Simplified Chinese is what the catalogue has; Traditional scripts and regions
+        // are left to English rather than shown in the wrong script.
+        if (base == QLatin1String("zh")) {
+            const QString rest = code.mid(2);
+            if (rest.isEmpty() || rest.contains(QLatin1String("Hans")) || rest == QLatin1String("-CN")
+                || rest == QLatin1String("-SG"))
+                return QStringLiteral("zh-Hans");
+            continue;
+        }
+        if (available.contains(base))
+            return base;
+    }
+    return QStringLiteral("en");
 }
 
 bool Catalogue::hasKey(const QString& key)
 {
-    if (!englishTranslator())
+    if (english().empty())
         install();
-    return englishTranslator()
-        && !englishTranslator()->translate(nullptr, key.toUtf8().constData()).isEmpty();
+    const QByteArray id = key.toUtf8();
+    for (const auto& translator : english()) {
+        if (!translator->translate(nullptr, id.constData()).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tovlin

@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="module.junk.name">
+        <source>module.junk.name</source>
+        <translation>Systemmüll</translation>
+    </message>
+    <message id="module.junk.description">
+        <source>module.junk.description</source>
+        <translation>Caches und Protokolle, die Apps von selbst neu anlegen</translation>
+    </message>
+    <message id="module.duplicates.name">
+        <source>module.duplicates.name</source>
+        <translation>Doppelte Dateien</translation>
+    </message>
+    <message id="module.duplicates.description">
+        <source>module.duplicates.description</source>
+        <translation>Identische große Dateien in deinen Dokument- und Medienordnern</translation>
+    </message>
+    <message id="module.appUninstaller.name">
+        <source>module.appUninstaller.name</source>
+        <translation>App-Deinstallation</translation>
+    </message>
+    <message id="module.appUninstaller.description">
+        <source>module.appUninstaller.description</source>
+        <translation>Entfernt Apps samt ihren Überbleibseln</translation>
+    </message>
+    <message id="module.photoLibrary.name">
+        <source>module.photoLibrary.name</source>
+        <translation>Fotomediathek</translation>
+    </message>
+    <message id="module.photoLibrary.description">
+        <source>module.photoLibrary.description</source>
+        <translation>Große Videos und Bildschirmfotos in deiner Fotomediathek</translation>
+    </message>
+    <message id="module.mail.name">
+        <source>module.mail.name</source>
+        <translation>Mail-Anhänge</translation>
+    </message>
+    <message id="module.mail.description">
+        <source>module.mail.description</source>
+        <translation>Von Mail geladene Anhänge</translation>
+    </message>
+    <message id="module.dmg.name">
+        <source>module.dmg.name</source>
+        <translation>Disk-Images</translation>
+    </message>
+    <message id="module.dmg.description">
+        <source>module.dmg.description</source>
+        <translation>Installations-Images, die du nicht mehr brauchst</translation>
+    </message>
+    <message id="module.trash.name">
+        <source>module.trash.name</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message id="module.trash.description">
+        <source>module.trash.description</source>
+        <translation>Papierkorb Objekt für Objekt leeren</translation>
+    </message>
+    <message id="module.devCache.name">
+        <source>module.devCache.name</source>
+        <translation>Entwickler-Caches</translation>
+    </message>
+    <message id="module.devCache.description">
+        <source>module.devCache.description</source>
+        <translation>Build-Caches, Paketspeicher und Protokolle von Entwicklerwerkzeugen</translation>
+    </message>
+    <message id="module.screenshots.name">
+        <source>module.screenshots.name</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+    <message id="module.screenshots.description">
+        <source>module.screenshots.description</source>
+        <translation>Bildschirmfotos auf dem Schreibtisch und in deinen Bildern</translation>
+    </message>
+    <message id="module.browserCache.name">
+        <source>module.browserCache.name</source>
+        <translation>Browser-Caches</translation>
+    </message>
+    <message id="module.browserCache.description">
+        <source>module.browserCache.description</source>
+        <translation>Zwischengespeicherte Webinhalte deiner Browser</translation>
+    </message>
+    <message id="chip.permanentlyDeleted">
+        <source>chip.permanentlyDeleted</source>
+        <translation>Wird endgültig gelöscht</translation>
+    </message>
+    <message id="chip.autoRegenerated">
+        <source>chip.autoRegenerated</source>
+        <translation>Apps legen sie automatisch neu an</translation>
+    </message>
+    <message id="chip.compareContent">
+        <source>chip.compareContent</source>
+        <translation>Nach Inhalt verglichen</translation>
+    </message>
+    <message id="chip.scansDocumentsEtc">
+        <source>chip.scansDocumentsEtc</source>
+        <translation>Durchsucht Dokumente, Downloads, Schreibtisch, Filme, Musik, Bilder</translation>
+    </message>
+    <message id="chip.onlyLargeFiles">
+        <source>chip.onlyLargeFiles</source>
+        <translation>Nur Dateien ab 1 MB</translation>
+    </message>
+    <message id="chip.noUndeletePhotos">
+        <source>chip.noUndeletePhotos</source>
+        <translation>Kann in Tovlin nicht rückgängig gemacht werden</translation>
+    </message>
+    <message id="chip.restorableFromTrash">
+        <source>chip.restorableFromTrash</source>
+        <translation>Aus dem Papierkorb wiederherstellbar</translation>
+    </message>
+    <message id="chip.scansMailAttachments">
+        <source>chip.scansMailAttachments</source>
+        <translation>Durchsucht Mail-Anhänge</translation>
+    </message>
+    <message id="chip.scansHomeRecursive">
+        <source>chip.scansHomeRecursive</source>
+        <translation>Durchsucht deinen Downloads-Ordner</translation>
+    </message>
+    <message id="chip.alreadyInTrashNote">
+        <source>chip.alreadyInTrashNote</source>
+        <translation>Diese Objekte liegen bereits im Papierkorb</translation>
+    </message>
+    <message id="chip.fileCachesRestorable">
+        <source>chip.fileCachesRestorable</source>
+        <translation>Datei-Caches aus dem Papierkorb wiederherstellbar</translation>
+    </message>
+    <message id="chip.dockerPruned">
+        <source>chip.dockerPruned</source>
+        <translation>Docker-Daten werden endgültig bereinigt</translation>
+    </message>
+    <message id="chip.scansDesktopEtc">
+        <source>chip.scansDesktopEtc</source>
+        <translation>Durchsucht Schreibtisch, Downloads, Dokumente und Bilder</translation>
+    </message>
+    <message id="chip.safariNotSupported">
+        <source>chip.safariNotSupported</source>
+        <translation>Der Safari-Cache wird nicht unterstützt</translation>
+    </message>
+    <message id="permission.fullDiskAccess.label">
+        <source>permission.fullDiskAccess.label</source>
+        <translation>Festplattenvollzugriff</translation>
+    </message>
+    <message id="permission.photosAccess.label">
+        <source>permission.photosAccess.label</source>
+        <translation>Zugriff auf Fotos</translation>
+    </message>
+    <message id="permission.privilegedHelper.label">
+        <source>permission.privilegedHelper.label</source>
+        <translation>Privilegiertes Hilfsprogramm</translation>
+    </message>
+    <message id="memory.pressure.normal">
+        <source>memory.pressure.normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="memory.pressure.elevated">
+        <source>memory.pressure.elevated</source>
+        <translation>Erhöht</translation>
+    </message>
+    <message id="memory.pressure.high">
+        <source>memory.pressure.high</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>settings.language.system</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+</TS>

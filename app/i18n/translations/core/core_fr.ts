@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name></name>
+    <message id="module.junk.name">
+        <source>module.junk.name</source>
+        <translation>Fichiers inutiles</translation>
+    </message>
+    <message id="module.junk.description">
+        <source>module.junk.description</source>
+        <translation>Caches et journaux que les apps recréent d’elles-mêmes</translation>
+    </message>
+    <message id="module.duplicates.name">
+        <source>module.duplicates.name</source>
+        <translation>Fichiers en double</translation>
+    </message>
+    <message id="module.duplicates.description">
+        <source>module.duplicates.description</source>
+        <translation>Gros fichiers identiques dans vos dossiers de documents et de médias</translation>
+    </message>
+    <message id="module.appUninstaller.name">
+        <source>module.appUninstaller.name</source>
+        <translation>Désinstallation d’apps</translation>
+    </message>
+    <message id="module.appUninstaller.description">
+        <source>module.appUninstaller.description</source>
+        <translation>Supprimez des apps avec tous leurs restes</translation>
+    </message>
+    <message id="module.photoLibrary.name">
+        <source>module.photoLibrary.name</source>
+        <translation>Photothèque</translation>
+    </message>
+    <message id="module.photoLibrary.description">
+        <source>module.photoLibrary.description</source>
+        <translation>Grandes vidéos et captures d’écran de votre photothèque</translation>
+    </message>
+    <message id="module.mail.name">
+        <source>module.mail.name</source>
+        <translation>Pièces jointes de Mail</translation>
+    </message>
+    <message id="module.mail.description">
+        <source>module.mail.description</source>
+        <translation>Pièces jointes téléchargées par Mail</translation>
+    </message>
+    <message id="module.dmg.name">
+        <source>module.dmg.name</source>
+        <translation>Images disque</translation>
+    </message>
+    <message id="module.dmg.description">
+        <source>module.dmg.description</source>
+        <translation>Images disque d’installation dont vous n’avez plus besoin</translation>
+    </message>
+    <message id="module.trash.name">
+        <source>module.trash.name</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message id="module.trash.description">
+        <source>module.trash.description</source>
+        <translation>Videz la corbeille élément par élément</translation>
+    </message>
+    <message id="module.devCache.name">
+        <source>module.devCache.name</source>
+        <translation>Caches de développement</translation>
+    </message>
+    <message id="module.devCache.description">
+        <source>module.devCache.description</source>
+        <translation>Caches de compilation, dépôts de paquets et journaux des outils de développement</translation>
+    </message>
+    <message id="module.screenshots.name">
+        <source>module.screenshots.name</source>
+        <translation>Captures d’écran</translation>
+    </message>
+    <message id="module.screenshots.description">
+        <source>module.screenshots.description</source>
+        <translation>Captures d’écran du bureau et de vos images</translation>
+    </message>
+    <message id="module.browserCache.name">
+        <source>module.browserCache.name</source>
+        <translation>Caches des navigateurs</translation>
+    </message>
+    <message id="module.browserCache.description">
+        <source>module.browserCache.description</source>
+        <translation>Contenu web mis en cache par vos navigateurs</translation>
+    </message>
+    <message id="chip.permanentlyDeleted">
+        <source>chip.permanentlyDeleted</source>
+        <translation>Supprimé définitivement</translation>
+    </message>
+    <message id="chip.autoRegenerated">
+        <source>chip.autoRegenerated</source>
+        <translation>Les apps les recréent automatiquement</translation>
+    </message>
+    <message id="chip.compareContent">
+        <source>chip.compareContent</source>
+        <translation>Comparés selon leur contenu</translation>
+    </message>
+    <message id="chip.scansDocumentsEtc">
+        <source>chip.scansDocumentsEtc</source>
+        <translation>Analyse Documents, Téléchargements, Bureau, Films, Musique, Images</translation>
+    </message>
+    <message id="chip.onlyLargeFiles">
+        <source>chip.onlyLargeFiles</source>
+        <translation>Fichiers de 1 Mo ou plus uniquement</translation>
+    </message>
+    <message id="chip.noUndeletePhotos">
+        <source>chip.noUndeletePhotos</source>
+        <translation>Impossible d’annuler depuis Tovlin</translation>
+    </message>
+    <message id="chip.restorableFromTrash">
+        <source>chip.restorableFromTrash</source>
+        <translation>Récupérable dans la corbeille</translation>
+    </message>
+    <message id="chip.scansMailAttachments">
+        <source>chip.scansMailAttachments</source>
+        <translation>Analyse les pièces jointes de Mail</translation>
+    </message>
+    <message id="chip.scansHomeRecursive">
+        <source>chip.scansHomeRecursive</source>
+        <translation>Analyse votre dossier Téléchargements</translation>
+    </message>
+    <message id="chip.alreadyInTrashNote">
+        <source>chip.alreadyInTrashNote</source>
+        <translation>Ces éléments sont déjà dans la corbeille</translation>
+    </message>
+    <message id="chip.fileCachesRestorable">
+        <source>chip.fileCachesRestorable</source>
+        <translation>Caches de fichiers récupérables dans la corbeille</translation>
+    </message>
+    <message id="chip.dockerPruned">
+        <source>chip.dockerPruned</source>
+        <translation>Les données Docker sont supprimées définitivement</translation>
+    </message>
+    <message id="chip.scansDesktopEtc">
+        <source>chip.scansDesktopEtc</source>
+        <translation>Analyse Bureau, Téléchargements, Documents et Images</translation>
+    </message>
+    <message id="chip.safariNotSupported">
+        <source>chip.safariNotSupported</source>
+        <translation>Le cache de Safari n’est pas pris en charge</translation>
+    </message>
+    <message id="permission.fullDiskAccess.label">
+        <source>permission.fullDiskAccess.label</source>
+        <translation>Accès complet au disque</translation>
+    </message>
+    <message id="permission.photosAccess.label">
+        <source>permission.photosAccess.label</source>
+        <translation>Accès aux photos</translation>
+    </message>
+    <message id="permission.privilegedHelper.label">
+        <source>permission.privilegedHelper.label</source>
+        <translation>Outil d’assistance privilégié</translation>
+    </message>
+    <message id="memory.pressure.normal">
+        <source>memory.pressure.normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="memory.pressure.elevated">
+        <source>memory.pressure.elevated</source>
+        <translation>Élevée</translation>
+    </message>
+    <message id="memory.pressure.high">
+        <source>memory.pressure.high</source>
+        <translation>Forte</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>settings.language.system</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="module.junk.name">
+        <source>module.junk.name</source>
+        <translation>システムジャンク</translation>
+    </message>
+    <message id="module.junk.description">
+        <source>module.junk.description</source>
+        <translation>アプリが自動で作り直すキャッシュとログ</translation>
+    </message>
+    <message id="module.duplicates.name">
+        <source>module.duplicates.name</source>
+        <translation>重複ファイル</translation>
+    </message>
+    <message id="module.duplicates.description">
+        <source>module.duplicates.description</source>
+        <translation>書類やメディアのフォルダにある同一の大きなファイル</translation>
+    </message>
+    <message id="module.appUninstaller.name">
+        <source>module.appUninstaller.name</source>
+        <translation>アプリのアンインストール</translation>
+    </message>
+    <message id="module.appUninstaller.description">
+        <source>module.appUninstaller.description</source>
+        <translation>アプリを関連ファイルごと削除します</translation>
+    </message>
+    <message id="module.photoLibrary.name">
+        <source>module.photoLibrary.name</source>
+        <translation>写真ライブラリ</translation>
+    </message>
+    <message id="module.photoLibrary.description">
+        <source>module.photoLibrary.description</source>
+        <translation>写真ライブラリ内の大きなビデオとスクリーンショット</translation>
+    </message>
+    <message id="module.mail.name">
+        <source>module.mail.name</source>
+        <translation>メールの添付ファイル</translation>
+    </message>
+    <message id="module.mail.description">
+        <source>module.mail.description</source>
+        <translation>メールがダウンロードした添付ファイル</translation>
+    </message>
+    <message id="module.dmg.name">
+        <source>module.dmg.name</source>
+        <translation>ディスクイメージ</translation>
+    </message>
+    <message id="module.dmg.description">
+        <source>module.dmg.description</source>
+        <translation>もう使わないインストーラのディスクイメージ</translation>
+    </message>
+    <message id="module.trash.name">
+        <source>module.trash.name</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message id="module.trash.description">
+        <source>module.trash.description</source>
+        <translation>ゴミ箱の項目を選んで空にします</translation>
+    </message>
+    <message id="module.devCache.name">
+        <source>module.devCache.name</source>
+        <translation>開発者キャッシュ</translation>
+    </message>
+    <message id="module.devCache.description">
+        <source>module.devCache.description</source>
+        <translation>開発ツールのビルドキャッシュ、パッケージストア、ログ</translation>
+    </message>
+    <message id="module.screenshots.name">
+        <source>module.screenshots.name</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message id="module.screenshots.description">
+        <source>module.screenshots.description</source>
+        <translation>デスクトップやピクチャにあるスクリーンショット</translation>
+    </message>
+    <message id="module.browserCache.name">
+        <source>module.browserCache.name</source>
+        <translation>ブラウザキャッシュ</translation>
+    </message>
+    <message id="module.browserCache.description">
+        <source>module.browserCache.description</source>
+        <translation>ブラウザが保存したWebコンテンツ</translation>
+    </message>
+    <message id="chip.permanentlyDeleted">
+        <source>chip.permanentlyDeleted</source>
+        <translation>完全に削除されます</translation>
+    </message>
+    <message id="chip.autoRegenerated">
+        <source>chip.autoRegenerated</source>
+        <translation>アプリが自動で作り直します</translation>
+    </message>
+    <message id="chip.compareContent">
+        <source>chip.compareContent</source>
+        <translation>内容で比較</translation>
+    </message>
+    <message id="chip.scansDocumentsEtc">
+        <source>chip.scansDocumentsEtc</source>
+        <translation>書類、ダウンロード、デスクトップ、ムービー、ミュージック、ピクチャをスキャン</translation>
+    </message>
+    <message id="chip.onlyLargeFiles">
+        <source>chip.onlyLargeFiles</source>
+        <translation>1 MB以上のファイルのみ</translation>
+    </message>
+    <message id="chip.noUndeletePhotos">
+        <source>chip.noUndeletePhotos</source>
+        <translation>Tovlinからは元に戻せません</translation>
+    </message>
+    <message id="chip.restorableFromTrash">
+        <source>chip.restorableFromTrash</source>
+        <translation>ゴミ箱から戻せます</translation>
+    </message>
+    <message id="chip.scansMailAttachments">
+        <source>chip.scansMailAttachments</source>
+        <translation>メールの添付ファイルをスキャン</translation>
+    </message>
+    <message id="chip.scansHomeRecursive">
+        <source>chip.scansHomeRecursive</source>
+        <translation>ダウンロードフォルダをスキャン</translation>
+    </message>
+    <message id="chip.alreadyInTrashNote">
+        <source>chip.alreadyInTrashNote</source>
+        <translation>これらの項目はすでにゴミ箱にあります</translation>
+    </message>
+    <message id="chip.fileCachesRestorable">
+        <source>chip.fileCachesRestorable</source>
+        <translation>ファイルのキャッシュはゴミ箱から戻せます</translation>
+    </message>
+    <message id="chip.dockerPruned">
+        <source>chip.dockerPruned</source>
+        <translation>Dockerのデータは完全に削除されます</translation>
+    </message>
+    <message id="chip.scansDesktopEtc">
+        <source>chip.scansDesktopEtc</source>
+        <translation>デスクトップ、ダウンロード、書類、ピクチャをスキャン</translation>
+    </message>
+    <message id="chip.safariNotSupported">
+        <source>chip.safariNotSupported</source>
+        <translation>Safariのキャッシュには対応していません</translation>
+    </message>
+    <message id="permission.fullDiskAccess.label">
+        <source>permission.fullDiskAccess.label</source>
+        <translation>フルディスクアクセス</translation>
+    </message>
+    <message id="permission.photosAccess.label">
+        <source>permission.photosAccess.label</source>
+        <translation>写真へのアクセス</translation>
+    </message>
+    <message id="permission.privilegedHelper.label">
+        <source>permission.privilegedHelper.label</source>
+        <translation>特権ヘルパー</translation>
+    </message>
+    <message id="memory.pressure.normal">
+        <source>memory.pressure.normal</source>
+        <translation>正常</translation>
+    </message>
+    <message id="memory.pressure.elevated">
+        <source>memory.pressure.elevated</source>
+        <translation>やや高い</translation>
+    </message>
+    <message id="memory.pressure.high">
+        <source>memory.pressure.high</source>
+        <translation>高い</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>settings.language.system</source>
+        <translation>システムの言語</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name></name>
+    <message id="module.junk.name">
+        <source>module.junk.name</source>
+        <translation>시스템 정크</translation>
+    </message>
+    <message id="module.junk.description">
+        <source>module.junk.description</source>
+        <translation>앱이 알아서 다시 만드는 캐시와 로그</translation>
+    </message>
+    <message id="module.duplicates.name">
+        <source>module.duplicates.name</source>
+        <translation>중복 파일</translation>
+    </message>
+    <message id="module.duplicates.description">
+        <source>module.duplicates.description</source>
+        <translation>문서 및 미디어 폴더에 있는 똑같은 대용량 파일</translation>
+    </message>
+    <message id="module.appUninstaller.name">
+        <source>module.appUninstaller.name</source>
+        <translation>앱 제거</translation>
+    </message>
+    <message id="module.appUninstaller.description">
+        <source>module.appUninstaller.description</source>
+        <translation>남은 파일까지 함께 앱 제거</translation>
+    </message>
+    <message id="module.photoLibrary.name">
+        <source>module.photoLibrary.name</source>
+        <translation>사진 보관함</translation>
+    </message>
+    <message id="module.photoLibrary.description">
+        <source>module.photoLibrary.description</source>
+        <translation>사진 보관함의 대용량 비디오와 스크린샷</translation>
+    </message>
+    <message id="module.mail.name">
+        <source>module.mail.name</source>
+        <translation>메일 첨부 파일</translation>
+    </message>
+    <message id="module.mail.description">
+        <source>module.mail.description</source>
+        <translation>Mail이 다운로드한 첨부 파일</translation>
+    </message>
+    <message id="module.dmg.name">
+        <source>module.dmg.name</source>
+        <translation>디스크 이미지</translation>
+    </message>
+    <message id="module.dmg.description">
+        <source>module.dmg.description</source>
+        <translation>더 이상 필요 없는 설치용 디스크 이미지</translation>
+    </message>
+    <message id="module.trash.name">
+        <source>module.trash.name</source>
+        <translation>휴지통</translation>
+    </message>
+    <message id="module.trash.description">
+        <source>module.trash.description</source>
+        <translation>휴지통을 항목별로 비우기</translation>
+    </message>
+    <message id="module.devCache.name">
+        <source>module.devCache.name</source>
+        <translation>개발자 캐시</translation>
+    </message>
+    <message id="module.devCache.description">
+        <source>module.devCache.description</source>
+        <translation>개발 도구의 빌드 캐시, 패키지 저장소, 로그</translation>
+    </message>
+    <message id="module.screenshots.name">
+        <source>module.screenshots.name</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message id="module.screenshots.description">
+        <source>module.screenshots.description</source>
+        <translation>데스크탑과 사진 폴더의 스크린샷</translation>
+    </message>
+    <message id="module.browserCache.name">
+        <source>module.browserCache.name</source>
+        <translation>브라우저 캐시</translation>
+    </message>
+    <message id="module.browserCache.description">
+        <source>module.browserCache.description</source>
+        <translation>브라우저가 저장해 둔 웹 콘텐츠</translation>
+    </message>
+    <message id="chip.permanentlyDeleted">
+        <source>chip.permanentlyDeleted</source>
+        <translation>영구적으로 삭제됨</translation>
+    </message>
+    <message id="chip.autoRegenerated">
+        <source>chip.autoRegenerated</source>
+        <translation>앱이 자동으로 다시 만듦</translation>
+    </message>
+    <message id="chip.compareContent">
+        <source>chip.compareContent</source>
+        <translation>내용으로 비교</translation>
+    </message>
+    <message id="chip.scansDocumentsEtc">
+        <source>chip.scansDocumentsEtc</source>
+        <translation>문서, 다운로드, 데스크탑, 동영상, 음악, 사진 폴더 검사</translation>
+    </message>
+    <message id="chip.onlyLargeFiles">
+        <source>chip.onlyLargeFiles</source>
+        <translation>1MB 이상인 파일만</translation>
+    </message>
+    <message id="chip.noUndeletePhotos">
+        <source>chip.noUndeletePhotos</source>
+        <translation>Tovlin에서 되돌릴 수 없음</translation>
+    </message>
+    <message id="chip.restorableFromTrash">
+        <source>chip.restorableFromTrash</source>
+        <translation>휴지통에서 복원 가능</translation>
+    </message>
+    <message id="chip.scansMailAttachments">
+        <source>chip.scansMailAttachments</source>
+        <translation>Mail 첨부 파일 검사</translation>
+    </message>
+    <message id="chip.scansHomeRecursive">
+        <source>chip.scansHomeRecursive</source>
+        <translation>다운로드 폴더 검사</translation>
+    </message>
+    <message id="chip.alreadyInTrashNote">
+        <source>chip.alreadyInTrashNote</source>
+        <translation>이미 휴지통에 있는 항목</translation>
+    </message>
+    <message id="chip.fileCachesRestorable">
+        <source>chip.fileCachesRestorable</source>
+        <translation>파일 캐시는 휴지통에서 복원 가능</translation>
+    </message>
+    <message id="chip.dockerPruned">
+        <source>chip.dockerPruned</source>
+        <translation>Docker 데이터는 영구적으로 정리됨</translation>
+    </message>
+    <message id="chip.scansDesktopEtc">
+        <source>chip.scansDesktopEtc</source>
+        <translation>데스크탑, 다운로드, 문서, 사진 폴더 검사</translation>
+    </message>
+    <message id="chip.safariNotSupported">
+        <source>chip.safariNotSupported</source>
+        <translation>Safari 캐시는 지원하지 않음</translation>
+    </message>
+    <message id="permission.fullDiskAccess.label">
+        <source>permission.fullDiskAccess.label</source>
+        <translation>전체 디스크 접근 권한</translation>
+    </message>
+    <message id="permission.photosAccess.label">
+        <source>permission.photosAccess.label</source>
+        <translation>사진 접근 권한</translation>
+    </message>
+    <message id="permission.privilegedHelper.label">
+        <source>permission.privilegedHelper.label</source>
+        <translation>권한 있는 도우미</translation>
+    </message>
+    <message id="memory.pressure.normal">
+        <source>memory.pressure.normal</source>
+        <translation>정상</translation>
+    </message>
+    <message id="memory.pressure.elevated">
+        <source>memory.pressure.elevated</source>
+        <translation>높음</translation>
+    </message>
+    <message id="memory.pressure.high">
+        <source>memory.pressure.high</source>
+        <translation>매우 높음</translation>
+    </message>
+    <message id="settings.language.system">
+        <source>settings.language.system</source>
+        <translation>시스템 언어</translation>
+    </message>
+</context>
+</TS>

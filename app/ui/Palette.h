@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace tovlin::ui {
+
+// Every colour the window uses. The fixed colours (brand, modules, chips) are the
+// product's own; the surfaces and text follow the desktop's palette, so the window is
+// light or dark with the desktop and changes with it while running.
+class Palette : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor brand READ brand CONSTANT)
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor caution READ caution CONSTANT)
+    Q_PROPERTY(QColor granted READ granted NOTIFY changed)
+    Q_PROPERTY(QColor missing READ missing NOTIFY changed)
+    Q_PROPERTY(bool dark READ isDark NOTIFY changed)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    Q_PROPERTY(QColor window READ window NOTIFY changed)
+    Q_PROPERTY(QColor sidebar READ sidebar NOTIFY changed)
+    Q_PROPERTY(QColor card READ card NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY changed)
+    Q_PROPERTY(QColor separator READ separator NOTIFY changed)
+    Q_PROPERTY(QColor hover READ hover NOTIFY changed)
+    Q_PROPERTY(QColor selection READ selection NOTIFY changed)
+
+public:
+    explicit Palette(QObject* parent = nullptr);
+    static Palette* create(QQmlEngine*, QJSEngine*);
+
+    static QColor brand() { return QColor::fromRgbF(0.39f, 0.40f, 0.95f); }
+    static QColor success() { return QColor::fromRgbF(0.06f, 0.72f, 0.51f); }
+    static QColor caution() { return QColor::fromRgbF(0.96f, 0.62f, 0.04f); }
+    // The colour of a module (a ModuleID value); the brand colour for anything else.
+    Q_INVOKABLE static QColor moduleColor(int moduleID);
+    // The colour of an info chip's style (a ChipStyle value).
+    Q_INVOKABLE QColor chipColor(int style) const;
+
+    bool isDark() const { return m_dark; }
+    QColor granted() const;
+    QColor missing() const;
+    QColor accent() const;
+    QColor window() const;
+    QColor sidebar() const;
+    QColor card() const;
+    QColor text() const;
+    QColor secondaryText() const;
+    QColor separator() const;
+    QColor hover() const;
+    QColor selection() const;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update();
+    bool m_dark = false;
+};
+
+}  // namespace tovlin::ui

@@ -1,0 +1,78 @@
+// The module screens in each of their states.
+#include "Gallery.h"
+#include "Navigation.h"
+#include "AppContext.h"
+#include "ScanStore.h"
+
+namespace tovlin::ui::gallery {
+namespace {
+
+using Ending = fixture::ScriptedModule::Ending;
+
+void show(const Stage& stage, ModuleID id) { stage.world.context().navigation()->showModule(int(id)); }
+
+std::vector<Scene> idleScenes()
+{
+    std::vector<Scene> scenes;
+    for (ModuleID id : moduleid::allCases) {
+        if (id == ModuleID::appUninstaller)
+            continue;
+        scenes.push_back({QStringLiteral("module-%1-idle").arg(moduleid::rawValue(id)),
+                          [id](const Stage& stage) { show(stage, id); }});
+    }
+    return scenes;
+}
+
+const SceneList idle(idleScenes());
+
+const SceneList states({
+    {"module-junk-scanning",
+     [](const Stage& stage) {
+         show(stage, ModuleID::junk);
+         stage.scan(ModuleID::junk, 240, Ending::hold);
+     }},
+    {"module-devCache-results",
+     [](const Stage& stage) {
+         show(stage, ModuleID::devCache);
+         stage.scan(ModuleID::devCache, 60);
+     }},
+    {"module-devCache-results-byName",
+     [](const Stage& stage) {
+         show(stage, ModuleID::devCache);
+         stage.scan(ModuleID::devCache, 60);
+         stage.world.context().results()->pressNameHeader();
+         const auto& items = stage.world.scanStore().items();
+         for (int i = 0; i < items.size(); i += 3)
+             stage.world.scanStore().toggleSelection(items[i].id);
+     }},
+    {"module-devCache-confirm",
+     [](const Stage& stage) {
+         show(stage, ModuleID::devCache);
+         stage.scan(ModuleID::devCache, 60);
+         stage.open("cleanupConfirm");
+     }},
+    {"module-photoLibrary-results",
+     [](const Stage& stage) {
+         show(stage, ModuleID::photoLibrary);
+         stage.scan(ModuleID::photoLibrary, 12);
+     }},
+    {"module-mail-empty",
+     [](const Stage& stage) {
+         show(stage, ModuleID::mail);
+         stage.scan(ModuleID::mail, 0);
+     }},
+    {"module-mail-error",
+     [](const Stage& stage) {
+         show(stage, ModuleID::mail);
+         stage.scan(ModuleID::mail, 0, Ending::fail);
+     }},
+    {"module-mail-permissionHelp",
+     [](const Stage& stage) {
+         show(stage, ModuleID::mail);
+         stage.world.context().explainPermission(int(PermissionRequirement::fullDiskAccess));
+         stage.settle(300);
+     }},
+});
+
+}  // namespace
+}  // namespace tovlin::ui::gallery

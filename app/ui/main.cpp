@@ -1,0 +1,34 @@
+// Tovlin: the desktop application.
+#include "AppContainer.h"
+#include "AppContext.h"
+#include "AppSettings.h"
+#include "UiEngine.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TovlinPlugin)
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tovlin"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovlin"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("tovlinsoft.com"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.tovlinsoft.tovlin"));
+
+    tovlin::AppContainer container;
+    tovlin::ui::prepareApplication(container.settings().preferredLanguage(), QLocale::system().uiLanguages());
+
+    tovlin::ui::AppContext context({container.store(), container.settings(), container.securityStore(),
+                                    container.uninstallerStore(), container.memoryStore(),
+                                    container.systemStatsStore(), &container.photoLibrary()});
+    QQmlApplicationEngine engine;
+    tovlin::ui::prepareEngine(engine, context);
+    engine.load(QUrl(QString::fromLatin1(tovlin::ui::kMainWindowUrl)));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return QGuiApplication::exec();
+}

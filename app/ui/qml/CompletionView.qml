@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// A finished cleanup: what was freed and what can be put back.
+Item {
+    id: completion
+    objectName: "completionView"
+    property int moduleID
+    readonly property var store: App.scanStore
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 28
+        spacing: 12
+
+        Symbol { Layout.alignment: Qt.AlignHCenter; name: "checkmark.circle.fill"; size: 56; color: Palette.moduleColor(completion.moduleID) }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("completion.title")
+            font.pixelSize: 22
+            font.weight: Font.Bold
+            color: Palette.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "freedText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("completion.freed").arg(Format.bytes(completion.store.freed))
+            color: Palette.secondaryText
+            font.pixelSize: 15
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumWidth: 640
+            Layout.alignment: Qt.AlignHCenter
+            visible: completion.store.deletedItemCount > 0
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("completion.deleted.sectionTitle")
+                    font.weight: Font.DemiBold
+                    color: Palette.text
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Button {
+                    objectName: "restoreAllButton"
+                    text: qsTrId("completion.button.restoreAll")
+                    Accessible.name: text
+                    onClicked: completion.store.restoreAll()
+                }
+            }
+            ListView {
+                objectName: "deletedList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 80
+                clip: true
+                model: App.deletedItems
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTrId("completion.deleted.sectionTitle")
+                ScrollBar.vertical: ScrollBar {}
+                delegate: RowLayout {
+                    required property string recordID
+                    required property string name
+                    required property string sizeText
+                    width: ListView.view.width
+                    height: 36
+                    spacing: 10
+                    Text { Layout.fillWidth: true; text: parent.name; elide: Text.ElideMiddle; color: Palette.text }
+                    Text { text: parent.sizeText; color: Palette.secondaryText }
+                    Button {
+                        text: qsTrId("completion.button.restore")
+                        Accessible.name: text + " " + parent.name
+                        onClicked: completion.store.restore(parent.recordID)
+                    }
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("completion.footer.canRestore")
+                color: Palette.secondaryText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 12
+            }
+        }
+        Item { Layout.fillHeight: completion.store.deletedItemCount === 0 }
+
+        TintedButton {
+            objectName: "doneButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("common.button.done")
+            tint: Palette.brand
+            onClicked: completion.store.reset()
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// A question with a cancel button and one action; Escape cancels.
+Dialog {
+    id: dialog
+    property string message
+    property string acceptText
+    property bool destructive: false
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 80 : 440)
+    closePolicy: Popup.CloseOnEscape
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+    onOpened: cancelButton.forceActiveFocus()
+
+    contentItem: Text {
+        text: dialog.message
+        wrapMode: Text.WordWrap
+        color: Palette.text
+    }
+    footer: RowLayout {
+        spacing: 10
+        Item { Layout.fillWidth: true }
+        Button {
+            id: cancelButton
+            objectName: "cancelButton"
+            Layout.bottomMargin: 12
+            text: qsTrId("common.button.cancel")
+            Accessible.name: text
+            onClicked: dialog.reject()
+            Keys.onReturnPressed: dialog.reject()
+        }
+        TintedButton {
+            objectName: "acceptButton"
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            text: dialog.acceptText
+            destructive: dialog.destructive
+            onClicked: dialog.accept()
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Tovlin
+
+// The module's scan failed before it found anything.
+MessageView {
+    id: errorView
+    property int moduleID
+    objectName: "errorView"
+    symbol: "exclamationmark.triangle.fill"
+    symbolColor: Palette.caution
+    title: qsTrId("modulescan.error.scanFailed")
+    text: App.scanStore.moduleErrorDescription(moduleID)
+    hint: qsTrId("modulescan.error.helperHint")
+    Button {
+        text: qsTrId("common.button.openSettings")
+        Accessible.name: text
+        onClicked: App.explainPermission(Permission.fullDiskAccess)
+    }
+    Button {
+        objectName: "tryAgainButton"
+        text: qsTrId("modulescan.button.tryAgain")
+        Accessible.name: text
+        onClicked: App.scanStore.startScan(errorView.moduleID)
+    }
+}

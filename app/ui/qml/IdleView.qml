@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// A module before its scan: what it does, what it looks at, what it needs.
+ScrollView {
+    id: idle
+    property int moduleID
+    readonly property color tint: Palette.moduleColor(moduleID)
+    contentWidth: availableWidth
+
+    ColumnLayout {
+        width: idle.availableWidth
+        spacing: 20
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 28
+            Layout.bottomMargin: 0
+            spacing: 16
+            Rectangle {
+                Layout.preferredWidth: 56
+                Layout.preferredHeight: 56
+                radius: 14
+                color: idle.tint
+                Symbol { anchors.centerIn: parent; name: Modules.symbol(idle.moduleID); size: 30; color: "white" }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Text {
+                    Layout.fillWidth: true
+                    text: Modules.name(idle.moduleID)
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    color: Palette.text
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: Modules.description(idle.moduleID)
+                    color: Palette.secondaryText
+                    wrapMode: Text.WordWrap
+                }
+            }
+            TintedButton {
+                objectName: "scanButton"
+                text: qsTrId("modulescan.scan.button").arg(Modules.name(idle.moduleID))
+                tint: idle.tint
+                onClicked: App.scanStore.startScan(idle.moduleID)
+            }
+        }
+
+        Section {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+            title: qsTrId("modulescan.idle.details")
+            Repeater {
+                model: Modules.chips(idle.moduleID)
+                RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Symbol { name: modelData.symbol; color: Palette.chipColor(modelData.style); size: 18 }
+                    Text {
+                        Layout.fillWidth: true
+                        text: modelData.label
+                        color: Palette.text
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+
+        Item { Layout.preferredHeight: 8 }
+    }
+}

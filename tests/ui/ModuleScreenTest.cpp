@@ -1,0 +1,105 @@
+// A module screen through its states, driven by the scan store.
+#include "AppContext.h"
+#include "Navigation.h"
+#include "QmlHarness.h"
+#include "ScanStore.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tovlin::ui::test {
+namespace {
+
+using Ending = fixture::ScriptedModule::Ending;
+
+class ModuleScreen : public WindowTest {
+protected:
+    void open(ModuleID id) { world().context().navigation()->showModule(int(id)); settle(); }
+    ScanStore& store() { return world().scanStore(); }
+};
+
+TEST_F(ModuleScreen, ShowsOnlyTheScansStartedForItsOwnModule)
+{
+    open(ModuleID::junk);
+    // Another module's scan, started without navigating (as the smart scan could).
+    scan(ModuleID::devCache, 6, Ending::hold);
+    EXPECT_TRUE(shows("scanButton"));
+    EXPECT_FALSE(shows("scanningView"));
+    store().cancelScan();
+    scan(ModuleID::devCache, 6);
+    EXPECT_EQ(store().stateKind(), ScanStore::StateKind::results);
+    EXPECT_TRUE(shows("scanButton"));
+    EXPECT_FALSE(shows("resultsView"));
+}
+
+TEST_F(ModuleScreen, TheScanButtonScansThisModuleAndTheScanningScreenNamesIt)
+{
+    open(ModuleID::mail);
+    world().module(ModuleID::mail).items = fixture::sampleItems(ModuleID::mail, world().home(), 2);
+    world().module(ModuleID::mail).ending = Ending::hold;
+    EXPECT_EQ(text("scanButton"), "Scan Mail Attachments");
+    click("scanButton");
+    ASSERT_TRUE(waitFor([&] { return shows("scanningView"); }));
+    EXPECT_EQ(text("scanningTitle"), "Scanning…");
+    EXPECT_EQ(text("scanningSubtitle"), "Looking through Mail Attachments");
+    click("cancelScanButton");
+    EXPECT_EQ(store().stateKind(), ScanStore::StateKind::idle);
+    EXPECT_TRUE(shows("scanButton"));
+}
+
+TEST_F(ModuleScreen, AFailureBeforeAnyItemShowsTheErrorAndAfterItemsTheResults)
+{
+    open(ModuleID::mail);
+    scan(ModuleID::mail, 0, Ending::fail);
+    ASSERT_TRUE(shows("errorView"));
+    EXPECT_TRUE(find("errorView")->property("text").toString().contains("couldn’t be opened"));
+
+    scan(ModuleID::mail, 3, Ending::fail);
+    EXPECT_FALSE(shows("errorView"));
+    EXPECT_TRUE(shows("resultsView"));
+}
+
+TEST_F(ModuleScreen, AScanThatFindsNothingShowsTheEmptyScreenWhichScansAgain)
+{
+    open(ModuleID::dmg);
+    scan(ModuleID::dmg, 0);
+    ASSERT_TRUE(shows("emptyView"));
+    world().module(ModuleID::dmg).items = fixture::sampleItems(ModuleID::dmg, world().home(), 2);
+    click("scanAgainButton");
+    EXPECT_TRUE(waitFor([&] { return shows("resultsView"); }));
+}
+
+TEST_F(ModuleScreen, AfterACleanupEachRecordCanBePutBackAndDoneReturnsToIdle)
+{
+    open(ModuleID::screenshots);
+    // Real files, so the cleanup really moves them to the Trash of the test home.
+    QList<CleanupItem> items;
+    for (const QString& name : {"Shot 1.png", "Shot 2.png", "Shot 3.png"}) {
+        const QString path = world().home() + "/Desktop/" + name;
+        QDir().mkpath(world().home() + "/Desktop");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'x'));
+        items << CleanupItem::forFile(ModuleID::screenshots, path, 1000, name);
+    }
+    world().module(ModuleID::screenshots).items = items;
+    store().startScan(ModuleID::screenshots);
+    ASSERT_TRUE(world().waitForScanState(int(ScanState::Kind::results)));
+    store().cleanup();
+    ASSERT_TRUE(world().waitForScanState(int(ScanState::Kind::complete)));
+    settle();
+    ASSERT_TRUE(shows("completionView"));
+    auto* list = find("deletedList");
+    ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() == 3; }));
+
+    store().restore(store().deletedItems().first().id);
+    EXPECT_TRUE(waitFor([&] { return list->property("count").toInt() == 2; }));
+    EXPECT_TRUE(QFile::exists(world().home() + "/Desktop/Shot 1.png"));
+
+    click("doneButton");
+    EXPECT_TRUE(shows("scanButton"));
+    EXPECT_EQ(store().deletedItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace tovlin::ui::test

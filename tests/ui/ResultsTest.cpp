@@ -1,0 +1,89 @@
+// The results list on screen: headers, selection boxes, footer and the confirmation.
+#include "AppContext.h"
+#include "Navigation.h"
+#include "QmlHarness.h"
+#include "ResultsModel.h"
+#include "ScanStore.h"
+
+namespace tovlin::ui::test {
+namespace {
+
+class Results : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        world().context().navigation()->showModule(int(ModuleID::devCache));
+        scan(ModuleID::devCache, 20);
+        ASSERT_TRUE(shows("resultsView"));
+    }
+    ResultsModel& results() { return *world().context().results(); }
+    QString arrow(const QString& header)
+    {
+        auto* arrowItem = find(header)->findChild<QObject*>("arrow");
+        return arrowItem && arrowItem->property("visible").toBool() ? arrowItem->property("name").toString() : QString();
+    }
+};
+
+TEST_F(Results, HeadersCycleTheSortAndShowItsDirection)
+{
+    EXPECT_EQ(results().sort(), ResultSort::sizeDesc);
+    EXPECT_EQ(arrow("sizeHeader"), "arrow.down");
+    EXPECT_EQ(arrow("nameHeader"), "");
+
+    const struct {
+        const char* header;
+        ResultSort::Value sort;
+        const char* nameArrow;
+        const char* sizeArrow;
+    } presses[] = {
+        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
+        {"nameHeader", ResultSort::nameDesc, "arrow.down", ""},
+        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
+        {"sizeHeader", ResultSort::sizeDesc, "", "arrow.down"},
+        {"sizeHeader", ResultSort::sizeAsc, "", "arrow.up"},
+        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
+    };
+    for (const auto& press : presses) {
+        click(press.header);
+        EXPECT_EQ(results().sort(), press.sort) << press.header;
+        EXPECT_EQ(arrow("nameHeader"), press.nameArrow);
+        EXPECT_EQ(arrow("sizeHeader"), press.sizeArrow);
+    }
+}
+
+TEST_F(Results, TheHeaderBoxShowsAndSetsTheSelection)
+{
+    ScanStore& store = world().scanStore();
+    EXPECT_EQ(find("selectAllBox")->property("symbol").toString(), "checkmark.square.fill");
+    EXPECT_EQ(text("footerSelected"), "20 selected");
+
+    results().toggle(0);
+    settle();
+    EXPECT_EQ(find("selectAllBox")->property("symbol").toString(), "minus.square.fill");
+    EXPECT_EQ(text("footerSelected"), "19 selected");
+
+    click("selectAllBox");  // some selected: select all
+    EXPECT_EQ(store.selectedCount(), 20);
+    click("selectAllBox");  // all selected: select none
+    EXPECT_EQ(store.selectedCount(), 0);
+    EXPECT_EQ(find("selectAllBox")->property("symbol").toString(), "square");
+    EXPECT_FALSE(find("cleanupButton")->property("enabled").toBool());
+}
+
+TEST_F(Results, TheCleanupAsksFirstAndEscapeCancels)
+{
+    click("cleanupButton");
+    ASSERT_TRUE(waitFor([&] { return find("cleanupConfirm")->property("opened").toBool(); }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !find("cleanupConfirm")->property("visible").toBool(); }));
+    EXPECT_EQ(world().scanStore().stateKind(), ScanStore::StateKind::results);
+
+    click("cleanupButton");
+    ASSERT_TRUE(waitFor([&] { return find("cleanupConfirm")->property("opened").toBool(); }));
+    click("acceptButton");
+    EXPECT_TRUE(waitFor([&] { return world().scanStore().stateKind() != ScanStore::StateKind::results; }));
+}
+
+}  // namespace
+}  // namespace tovlin::ui::test
