@@ -17,6 +17,7 @@
 #include "SystemStatsStore.h"
 #include "Trash.h"
 #include "UninstallerStore.h"
+#include "Updater.h"
 
 namespace tovlin {
 
@@ -59,7 +60,12 @@ AppContainer::AppContainer(const ContainerEnvironment& environment)
     uninstaller.applicationFolders = environment.system.applicationFolders;
     uninstaller.roots = {places.home, environment.system.systemLibrary};
     m_uninstallerStore = std::make_unique<UninstallerStore>(*m_helperConnection, uninstaller);
+    // 9. The updater, started at once.
+    m_updater = std::make_unique<Updater>(Updater::productionFeed(), version());
+    m_updater->start();
 }
+
+QString AppContainer::version() { return QStringLiteral(TOVLIN_VERSION); }
 
 AppContainer::~AppContainer() = default;
 

@@ -19,6 +19,7 @@ class SecurityStore;
 class SystemStatsStore;
 class ThreatIgnoreList;
 class UninstallerStore;
+class Updater;
 
 // What the application is built from: the places of the user's home folder (in the
 // layout in force), the fixed system paths and the helper's socket.
@@ -54,6 +55,10 @@ public:
     SystemStatsStore& systemStatsStore() const { return *m_systemStatsStore; }
     // The user's photo library, shared with the scan store (which deletes through it).
     PhotoLibrary& photoLibrary() const { return *m_photoLibrary; }
+    // Started when built: its check command becomes available on the event loop.
+    Updater& updater() const { return *m_updater; }
+    // This program's version, which the updater compares with the feed's.
+    static QString version();
 
 private:
     ContainerEnvironment m_environment;
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<PhotoLibrary> m_photoLibrary;
     std::unique_ptr<ScanStore> m_store;
     std::unique_ptr<UninstallerStore> m_uninstallerStore;
+    std::unique_ptr<Updater> m_updater;
 };
 
 }  // namespace tovlin

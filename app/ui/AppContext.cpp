@@ -5,6 +5,7 @@
 #include "DeletedItemsModel.h"
 #include "Navigation.h"
 #include "PhotoImageProvider.h"
+#include "Relaunch.h"
 #include "ResultsModel.h"
 #include "ScanStore.h"
 #include "SecurityStore.h"
@@ -19,12 +20,13 @@ namespace {
 constexpr char kEngineProperty[] = "_tovlinAppContext";
 }
 
-AppContext::AppContext(const Stores& stores, QObject* parent)
+AppContext::AppContext(const Stores& stores, Permissions::Environment permissions, QObject* parent)
     : QObject(parent)
     , m_stores(stores)
     , m_navigation(new Navigation(stores.scanStore, this))
     , m_results(new ResultsModel(stores.scanStore, this))
     , m_deletedItems(new DeletedItemsModel(stores.scanStore, this))
+    , m_permissions(new Permissions(std::move(permissions), stores.scanStore, this))
 {
 }
 
@@ -38,11 +40,15 @@ void AppContext::attach(QQmlEngine& engine)
                             static_cast<QObject*>(settings()), static_cast<QObject*>(securityStore()),
                             static_cast<QObject*>(uninstallerStore()), static_cast<QObject*>(memoryStore()),
                             static_cast<QObject*>(systemStatsStore()), static_cast<QObject*>(m_navigation),
-                            static_cast<QObject*>(m_results), static_cast<QObject*>(m_deletedItems)})
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+                            static_cast<QObject*>(m_results), static_cast<QObject*>(m_deletedItems),
+                            static_cast<QObject*>(m_permissions), static_cast<QObject*>(&m_stores.updater)})
+        if (object)
+            QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     if (m_stores.photoLibrary)
         engine.addImageProvider(QStringLiteral("photos"), new PhotoImageProvider(*m_stores.photoLibrary));
 }
+
+bool AppContext::relaunch() { return relaunchApplication(); }
 
 AppContext* AppContext::create(QQmlEngine* engine, QJSEngine*)
 {

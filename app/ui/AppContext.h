@@ -4,11 +4,13 @@
 #include "DeletedItemsModel.h"
 #include "MemoryInfoStore.h"
 #include "Navigation.h"
+#include "Permissions.h"
 #include "ResultsModel.h"
 #include "ScanStore.h"
 #include "SecurityStore.h"
 #include "SystemStatsStore.h"
 #include "UninstallerStore.h"
+#include "Updater.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -40,6 +42,8 @@ class AppContext : public QObject {
     Q_PROPERTY(tovlin::ui::Navigation* navigation READ navigation CONSTANT)
     Q_PROPERTY(tovlin::ui::ResultsModel* results READ results CONSTANT)
     Q_PROPERTY(tovlin::ui::DeletedItemsModel* deletedItems READ deletedItems CONSTANT)
+    Q_PROPERTY(tovlin::ui::Permissions* permissions READ permissions CONSTANT)
+    Q_PROPERTY(tovlin::Updater* updater READ updater CONSTANT)
 
 public:
     struct Stores {
@@ -49,10 +53,11 @@ public:
         UninstallerStore& uninstallerStore;
         MemoryInfoStore& memoryStore;
         SystemStatsStore& systemStatsStore;
+        Updater& updater;
         PhotoLibrary* photoLibrary = nullptr;  // pictures of photo items; none without
     };
 
-    explicit AppContext(const Stores& stores, QObject* parent = nullptr);
+    AppContext(const Stores& stores, Permissions::Environment permissions, QObject* parent = nullptr);
     ~AppContext() override;
 
     // Makes this the App of engine (and gives it the photo pictures); call before
@@ -70,19 +75,30 @@ public:
     Navigation* navigation() const { return m_navigation; }
     ResultsModel* results() const { return m_results; }
     DeletedItemsModel* deletedItems() const { return m_deletedItems; }
+    Permissions* permissions() const { return m_permissions; }
+    Updater* updater() const { return &m_stores.updater; }
+    PhotoLibrary* photoLibrary() const { return m_stores.photoLibrary; }
+
+    // Starts this program again once this process has gone (after a language change).
+    Q_INVOKABLE bool relaunch();
 
     // Asks the main window to explain a permission (a PermissionRequirement value): what
     // it means on this system and how to grant it.
     Q_INVOKABLE void explainPermission(int permission) { Q_EMIT permissionHelpRequested(permission); }
+    // Asks the main window to ask the user for photo-library access; an answer that
+    // grants it starts the scan of moduleID (a ModuleID value, -1 for none).
+    Q_INVOKABLE void requestPhotosAccess(int moduleID) { Q_EMIT photosAccessRequested(moduleID); }
 
 Q_SIGNALS:
     void permissionHelpRequested(int permission);
+    void photosAccessRequested(int moduleID);
 
 private:
     Stores m_stores;
     Navigation* m_navigation;
     ResultsModel* m_results;
     DeletedItemsModel* m_deletedItems;
+    Permissions* m_permissions;
 };
 
 }  // namespace tovlin::ui

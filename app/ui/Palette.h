@@ -12,9 +12,10 @@ namespace tovlin::ui {
 // Every colour the window uses. The fixed colours (brand, modules, chips) are the
 // product's own; the surfaces and text follow the desktop's palette, so the window is
 // light or dark with the desktop and changes with it while running.
+// QML knows it as Theme (QtQuick has a Palette type of its own).
 class Palette : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
     Q_PROPERTY(QColor brand READ brand CONSTANT)
     Q_PROPERTY(QColor success READ success CONSTANT)

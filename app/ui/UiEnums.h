@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ModuleID.h"
+#include "PhotoLibraryPort.h"
 #include "ScanState.h"
+#include "Updater.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -63,6 +65,34 @@ enum Value {
 };
 Q_ENUM_NS(Value)
 }  // namespace Chip
+
+// The photo library's authorisation for read-write access.
+namespace PhotoAccess {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value {
+    notDetermined = int(PhotoAuthorizationStatus::notDetermined),
+    restricted = int(PhotoAuthorizationStatus::restricted),
+    denied = int(PhotoAuthorizationStatus::denied),
+    authorized = int(PhotoAuthorizationStatus::authorized),
+    limited = int(PhotoAuthorizationStatus::limited),
+};
+Q_ENUM_NS(Value)
+}  // namespace PhotoAccess
+
+// Where the last check for updates stands.
+namespace UpdateOutcome {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value {
+    none = int(Updater::Outcome::none),
+    checking = int(Updater::Outcome::checking),
+    upToDate = int(Updater::Outcome::upToDate),
+    available = int(Updater::Outcome::available),
+    failed = int(Updater::Outcome::failed),
+};
+Q_ENUM_NS(Value)
+}  // namespace UpdateOutcome
 
 // What the detail area shows: the sidebar's selection.
 namespace Destination {

@@ -23,8 +23,10 @@ int main(int argc, char* argv[])
     tovlin::ui::prepareApplication(container.settings().preferredLanguage(), QLocale::system().uiLanguages());
 
     tovlin::ui::AppContext context({container.store(), container.settings(), container.securityStore(),
-                                    container.uninstallerStore(), container.memoryStore(),
-                                    container.systemStatsStore(), &container.photoLibrary()});
+                                    container.uninstallerStore(), container.memoryStore(), container.systemStatsStore(),
+                                    container.updater(), &container.photoLibrary()},
+                                   tovlin::ui::Permissions::production(container.environment().home,
+                                                                       container.photoLibrary()));
     QQmlApplicationEngine engine;
     tovlin::ui::prepareEngine(engine, context);
     engine.load(QUrl(QString::fromLatin1(tovlin::ui::kMainWindowUrl)));

@@ -30,11 +30,11 @@ const std::set<QString> kKeyAreas = {
     "settings", "sidebar",   "uninstaller", "updater",    "window",
 };
 
-using Catalogue = std::map<QString, QString>;  // key → text
+using Texts = std::map<QString, QString>;  // key → text
 
-Catalogue readTs(const QString& path)
+Texts readTs(const QString& path)
 {
-    Catalogue texts;
+    Texts texts;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return texts;
@@ -54,9 +54,9 @@ Catalogue readTs(const QString& path)
 }
 
 // Every area folder under translations/, each with one file per language.
-std::map<QString, std::map<QString, Catalogue>> readAll()
+std::map<QString, std::map<QString, Texts>> readAll()
 {
-    std::map<QString, std::map<QString, Catalogue>> byLanguage;  // language → area → texts
+    std::map<QString, std::map<QString, Texts>> byLanguage;  // language → area → texts
     const QDir root(kSource + "/app/i18n/translations");
     for (const QString& area : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         for (const QString& language : kLanguages) {
@@ -68,9 +68,9 @@ std::map<QString, std::map<QString, Catalogue>> readAll()
     return byLanguage;
 }
 
-Catalogue merged(const std::map<QString, Catalogue>& areas)
+Texts merged(const std::map<QString, Texts>& areas)
 {
-    Catalogue all;
+    Texts all;
     for (const auto& [area, texts] : areas)
         all.insert(texts.begin(), texts.end());
     return all;
@@ -116,7 +116,7 @@ TEST(Catalogue, EveryKeyTheSourcesUseIsInEveryLanguage)
     const auto used = keysUsedInSources();
     ASSERT_FALSE(used.empty());
     for (const QString& language : kLanguages) {
-        const Catalogue texts = merged(catalogues.at(language));
+        const Texts texts = merged(catalogues.at(language));
         for (const auto& [key, file] : used) {
             const auto found = texts.find(key);
             EXPECT_TRUE(found != texts.end() && !found->second.trimmed().isEmpty())
@@ -135,7 +135,7 @@ TEST(Catalogue, KeysBuiltFromModuleAndPermissionNamesAreInEveryLanguage)
         keys << permission::labelKey(requirement);
     const auto catalogues = readAll();
     for (const QString& language : kLanguages) {
-        const Catalogue texts = merged(catalogues.at(language));
+        const Texts texts = merged(catalogues.at(language));
         for (const QString& key : keys)
             EXPECT_TRUE(texts.count(key)) << language.toStdString() << " lacks " << key.toStdString();
     }
@@ -146,7 +146,7 @@ TEST(Catalogue, EveryLanguageHasTheSameKeysAsEnglishWithTheSameArguments)
     const auto catalogues = readAll();
     for (const auto& [area, english] : catalogues.at("en")) {
         for (const QString& language : kLanguages) {
-            const Catalogue& texts = catalogues.at(language).at(area);
+            const Texts& texts = catalogues.at(language).at(area);
             for (const auto& [key, englishText] : english) {
                 const auto found = texts.find(key);
                 if (found == texts.end()) {

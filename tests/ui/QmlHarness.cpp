@@ -18,6 +18,29 @@ QMutex warningsMutex;
 QStringList* collected = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
+// Searches the object tree and the visual tree (items a Repeater or Loader made have no
+// object parent to be found through).
+QObject* search(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject* child : root->children()) {
+        if (QObject* found = search(child, name))
+            return found;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() != root) {
+                if (QObject* found = search(child, name))
+                    return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool isQmlMessage(const QMessageLogContext& context, const QString& message)
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
@@ -90,9 +113,9 @@ void WindowTest::TearDown()
 
 QObject* WindowTest::find(const QString& name)
 {
-    QObject* found = m_window->objectName() == name ? m_window.data() : m_window->findChild<QObject*>(name);
+    QObject* found = search(m_window, name);
     if (!found)
-        found = m_window->contentItem()->findChild<QObject*>(name);
+        found = search(m_window->contentItem(), name);
     if (!found)
         ADD_FAILURE() << "no object named " << name.toStdString();
     return found;
@@ -100,9 +123,9 @@ QObject* WindowTest::find(const QString& name)
 
 bool WindowTest::shows(const QString& name)
 {
-    QObject* found = m_window->findChild<QObject*>(name);
+    QObject* found = search(m_window, name);
     if (!found)
-        found = m_window->contentItem()->findChild<QObject*>(name);
+        found = search(m_window->contentItem(), name);
     auto* item = qobject_cast<QQuickItem*>(found);
     return item && item->isVisible();
 }

@@ -7,6 +7,8 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,7 +22,10 @@ bool isKeyOrFile(const QString& literal)
     static const QRegularExpression other(QStringLiteral(
         R"(^(about|chip|common|completion|dashboard|memory|menu|module|modulescan|permission|permissiondialog|results|)"
         R"(scanning|security|settings|sidebar|uninstaller|updater|window)\.|\.(qml|js|png|qm|ts|sock|sqlite|plist|json)$)"));
-    return other.match(literal).hasMatch();
+    // Domains, versions, colour names and the keys of the chips' maps are not symbols.
+    static const QRegularExpression notSymbol(QStringLiteral(
+        R"(^(\d.*|com\..*|.*\.(com|us)|white|black|transparent|label|style|symbol)$)"));
+    return other.match(literal).hasMatch() || notSymbol.match(literal).hasMatch();
 }
 
 // Symbol names in the window's QML and C++: every dotted literal ("trash.fill") that is
@@ -31,9 +36,9 @@ std::map<QString, QString> symbolNamesInSources()
     static const QRegularExpression line(QStringLiteral(R"((?i)(symbol|icon|glyph))"));
     static const QRegularExpression literal(QStringLiteral(R"re("([a-z0-9]+(?:\.[a-z0-9]+)*)")re"));
     std::map<QString, QString> names;
-    for (const QString& folder : {QStringLiteral("app/ui"), QStringLiteral("app/core")}) {
-        QDirIterator it(QStringLiteral(TOVLIN_SOURCE_DIR) + '/' + folder, {"*.qml", "*.cpp", "*.h"}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    // The window's own files; the module vocabulary's symbols are asked of its API below.
+    for (const QString& folder : {QStringLiteral("app/ui"), QStringLiteral("app/ui/qml")}) {
+        QDirIterator it(QStringLiteral(TOVLIN_SOURCE_DIR) + '/' + folder, {"*.qml", "*.cpp", "*.h"}, QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();
             if (path.endsWith(QLatin1String("/Symbols.cpp")))

@@ -2,6 +2,7 @@
 
 #include "FixtureWorld.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>

@@ -15,14 +15,14 @@ Item {
         anchors.margins: 28
         spacing: 12
 
-        Symbol { Layout.alignment: Qt.AlignHCenter; name: "checkmark.circle.fill"; size: 56; color: Palette.moduleColor(completion.moduleID) }
+        Symbol { Layout.alignment: Qt.AlignHCenter; name: "checkmark.circle.fill"; size: 56; color: Theme.moduleColor(completion.moduleID) }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("completion.title")
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -31,7 +31,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("completion.freed").arg(Format.bytes(completion.store.freed))
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             font.pixelSize: 15
         }
 
@@ -48,7 +48,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTrId("completion.deleted.sectionTitle")
                     font.weight: Font.DemiBold
-                    color: Palette.text
+                    color: Theme.text
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -78,8 +78,8 @@ Item {
                     width: ListView.view.width
                     height: 36
                     spacing: 10
-                    Text { Layout.fillWidth: true; text: parent.name; elide: Text.ElideMiddle; color: Palette.text }
-                    Text { text: parent.sizeText; color: Palette.secondaryText }
+                    Text { Layout.fillWidth: true; text: parent.name; elide: Text.ElideMiddle; color: Theme.text }
+                    Text { text: parent.sizeText; color: Theme.secondaryText }
                     Button {
                         text: qsTrId("completion.button.restore")
                         Accessible.name: text + " " + parent.name
@@ -90,7 +90,7 @@ Item {
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("completion.footer.canRestore")
-                color: Palette.secondaryText
+                color: Theme.secondaryText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
             }
@@ -101,7 +101,7 @@ Item {
             objectName: "doneButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("common.button.done")
-            tint: Palette.brand
+            tint: Theme.brand
             onClicked: completion.store.reset()
         }
     }

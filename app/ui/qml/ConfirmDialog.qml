@@ -14,14 +14,18 @@ Dialog {
     modal: true
     width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 80 : 440)
     closePolicy: Popup.CloseOnEscape
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
     onOpened: cancelButton.forceActiveFocus()
 
-    contentItem: Text {
-        text: dialog.message
-        wrapMode: Text.WordWrap
-        color: Palette.text
+    // The text's height follows the dialog's width, never the other way round.
+    contentItem: Item {
+        implicitHeight: messageText.implicitHeight
+        Text {
+            id: messageText
+            width: parent.width
+            text: dialog.message
+            wrapMode: Text.WordWrap
+            color: Theme.text
+        }
     }
     footer: RowLayout {
         spacing: 10

@@ -8,7 +8,7 @@ MessageView {
     property int moduleID
     objectName: "emptyView"
     symbol: "checkmark.circle.fill"
-    symbolColor: Palette.success
+    symbolColor: Theme.success
     title: qsTrId("modulescan.empty.title")
     text: qsTrId("modulescan.empty.subtitle")
     Button {

@@ -8,7 +8,7 @@ MessageView {
     property int moduleID
     objectName: "errorView"
     symbol: "exclamationmark.triangle.fill"
-    symbolColor: Palette.caution
+    symbolColor: Theme.caution
     title: qsTrId("modulescan.error.scanFailed")
     text: App.scanStore.moduleErrorDescription(moduleID)
     hint: qsTrId("modulescan.error.helperHint")

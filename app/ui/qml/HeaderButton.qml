@@ -18,9 +18,9 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
     background: Rectangle {
         radius: 5
-        color: header.hovered ? Palette.hover : "transparent"
+        color: header.hovered ? Theme.hover : "transparent"
         border.width: header.visualFocus ? 1 : 0
-        border.color: Palette.accent
+        border.color: Theme.accent
     }
     contentItem: RowLayout {
         spacing: 4
@@ -29,14 +29,14 @@ AbstractButton {
             text: header.label
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         Symbol {
             objectName: "arrow"
             name: header.arrow
             visible: header.arrow !== ""
             size: 14
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         Item { Layout.fillWidth: !header.alignRight }
     }

@@ -7,8 +7,20 @@ import Tovlin
 ScrollView {
     id: idle
     property int moduleID
-    readonly property color tint: Palette.moduleColor(moduleID)
+    readonly property color tint: Theme.moduleColor(moduleID)
+    readonly property var permissions: App.permissions
+    readonly property var requirements: Modules.permissions(moduleID)
     contentWidth: availableWidth
+
+    Component.onCompleted: permissions.refresh()
+
+    // The photo module asks for access first while the answer is still open.
+    function scan() {
+        if (moduleID === Module.photoLibrary && permissions.photosStatus === PhotoAccess.notDetermined)
+            App.requestPhotosAccess(moduleID)
+        else
+            App.scanStore.startScan(moduleID)
+    }
 
     ColumnLayout {
         width: idle.availableWidth
@@ -34,7 +46,7 @@ ScrollView {
                     text: Modules.name(idle.moduleID)
                     font.pixelSize: 24
                     font.weight: Font.Bold
-                    color: Palette.text
+                    color: Theme.text
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -42,7 +54,7 @@ ScrollView {
                 Text {
                     Layout.fillWidth: true
                     text: Modules.description(idle.moduleID)
-                    color: Palette.secondaryText
+                    color: Theme.secondaryText
                     wrapMode: Text.WordWrap
                 }
             }
@@ -50,7 +62,7 @@ ScrollView {
                 objectName: "scanButton"
                 text: qsTrId("modulescan.scan.button").arg(Modules.name(idle.moduleID))
                 tint: idle.tint
-                onClicked: App.scanStore.startScan(idle.moduleID)
+                onClicked: idle.scan()
             }
         }
 
@@ -65,13 +77,33 @@ ScrollView {
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 10
-                    Symbol { name: modelData.symbol; color: Palette.chipColor(modelData.style); size: 18 }
+                    Symbol { name: modelData.symbol; color: Theme.chipColor(modelData.style); size: 18 }
                     Text {
                         Layout.fillWidth: true
                         text: modelData.label
-                        color: Palette.text
+                        color: Theme.text
                         wrapMode: Text.WordWrap
                     }
+                }
+            }
+        }
+
+        Section {
+            objectName: "permissionsSection"
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 28
+            visible: idle.requirements.length > 0
+            title: qsTrId("modulescan.idle.permissions")
+            Repeater {
+                model: idle.requirements
+                PermissionRow {
+                    required property int modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    permission: modelData
+                    showDivider: index > 0
+                    moduleID: idle.moduleID
                 }
             }
         }

@@ -12,7 +12,7 @@ ApplicationWindow {
     minimumHeight: 680
     width: 1100
     height: 720
-    color: Palette.window
+    color: Theme.window
 
     menuBar: MenuBar {
         Menu {
@@ -20,6 +20,15 @@ ApplicationWindow {
             Action {
                 text: qsTrId("menu.about")
                 onTriggered: about.open()
+            }
+            Action {
+                objectName: "checkForUpdatesAction"
+                text: qsTrId("menu.checkForUpdates")
+                enabled: App.updater.canCheckForUpdates
+                onTriggered: {
+                    App.updater.checkForUpdates()
+                    updateDialog.open()
+                }
             }
             MenuSeparator {}
             Action {
@@ -45,7 +54,7 @@ ApplicationWindow {
             Layout.maximumWidth: 220
             Layout.fillHeight: true
         }
-        Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Palette.separator }
+        Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.separator }
         DetailView {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -61,25 +70,39 @@ ApplicationWindow {
     SettingsWindow { id: settings }
 
     PermissionHelpDialog { id: permissionHelp }
+    PhotoAccessDialog { id: photoAccess }
+    UpdateDialog { id: updateDialog }
     Connections {
         target: App
         function onPermissionHelpRequested(permission) {
             permissionHelp.permission = permission
             permissionHelp.open()
         }
+        function onPhotosAccessRequested(moduleID) {
+            photoAccess.scanModuleID = moduleID
+            photoAccess.open()
+        }
     }
 
     Dialog {
         id: about
+        objectName: "aboutDialog"
         anchors.centerIn: Overlay.overlay
+        width: 420
         modal: true
         title: qsTrId("menu.about")
         standardButtons: Dialog.Close
         closePolicy: Popup.CloseOnEscape
-        contentItem: Text {
-            text: qsTrId("about.message")
-            wrapMode: Text.WordWrap
-            color: Palette.text
+        // The text's height follows the dialog's width, never the other way round.
+        contentItem: Item {
+            implicitHeight: messageText.implicitHeight
+            Text {
+                id: messageText
+                width: parent.width
+                text: qsTrId("about.message")
+                wrapMode: Text.WordWrap
+                color: Theme.text
+            }
         }
     }
 }

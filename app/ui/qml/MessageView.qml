@@ -6,7 +6,7 @@ import Tovlin
 Item {
     id: message
     property string symbol
-    property color symbolColor: Palette.text
+    property color symbolColor: Theme.text
     property string title
     property string text
     property string hint
@@ -23,7 +23,7 @@ Item {
             text: message.title
             font.pixelSize: 20
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -33,7 +33,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: message.text
             visible: text !== ""
-            color: Palette.text
+            color: Theme.text
             wrapMode: Text.WordWrap
         }
         Text {
@@ -41,7 +41,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: message.hint
             visible: text !== ""
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             wrapMode: Text.WordWrap
         }
         RowLayout {

@@ -10,7 +10,7 @@ Rectangle {
     readonly property var store: App.scanStore
     readonly property bool ours: store.lastScanModule === moduleID
 
-    color: Palette.window
+    color: Theme.window
 
     // The name of the state the screen shows: idle, scanning, cleaning, results, empty,
     // error or complete.

@@ -6,7 +6,7 @@ import Tovlin
 Dialog {
     id: dialog
     objectName: "permissionHelp"
-    property int permission: Permission.fullDiskAccess
+    property int permission: 0  // Permission.fullDiskAccess
 
     anchors.centerIn: Overlay.overlay
     modal: true
@@ -14,13 +14,17 @@ Dialog {
     title: Modules.permissionLabel(permission)
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Close
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
-    contentItem: Text {
-        text: dialog.permission === Permission.photosAccess ? qsTrId("permissiondialog.photos.message")
-                                                            : qsTrId("permissiondialog.fullDiskAccess.message")
-        wrapMode: Text.WordWrap
-        color: Palette.text
+    // The text's height follows the dialog's width, never the other way round.
+    contentItem: Item {
+        implicitHeight: messageText.implicitHeight
+        Text {
+            id: messageText
+            width: parent.width
+            text: dialog.permission === Permission.photosAccess ? qsTrId("permissiondialog.photos.message")
+                                                                : qsTrId("permissiondialog.fullDiskAccess.message")
+            wrapMode: Text.WordWrap
+            color: Theme.text
+        }
     }
 }

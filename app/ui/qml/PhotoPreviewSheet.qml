@@ -3,37 +3,89 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// The preview of a photo-library item: its picture, and select / deselect / close.
+// The preview of a photo-library item: its picture or its video, and select / deselect /
+// close. Closing pauses the video.
 Dialog {
     id: sheet
     objectName: "photoPreview"
     property int row: -1
     readonly property var results: App.results
     readonly property string name: row >= 0 ? results.data(results.index(row, 0), ResultsModel.NameRole) : ""
-    readonly property string localIdentifier: row >= 0 ? results.data(results.index(row, 0), ResultsModel.LocalIdentifierRole) : ""
-    property bool selected: row >= 0 && results.data(results.index(row, 0), ResultsModel.SelectedRole)
+    property bool selected: false
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: 560
-    height: 520
+    width: 600
+    height: 560
     closePolicy: Popup.CloseOnEscape
     title: name
-    Accessible.role: Accessible.Dialog
-    Accessible.name: name
+
+    function updateSelected() {
+        selected = row >= 0 && results.data(results.index(row, 0), ResultsModel.SelectedRole)
+    }
+    onRowChanged: updateSelected()
+    Component.onCompleted: updateSelected()
+    onClosed: if (videoLoader.item) videoLoader.item.pause()
 
     Connections {
         target: sheet.results
-        function onDataChanged() {
-            sheet.selected = sheet.row >= 0 && sheet.results.data(sheet.results.index(sheet.row, 0), ResultsModel.SelectedRole)
-        }
+        function onDataChanged() { sheet.updateSelected() }
     }
 
-    contentItem: Image {
-        asynchronous: true
-        fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(1024, 1024)
-        source: sheet.localIdentifier !== "" ? "image://photos/" + encodeURIComponent(sheet.localIdentifier) : ""
+    PhotoPreview {
+        id: preview
+        localIdentifier: sheet.row >= 0 ? sheet.results.data(sheet.results.index(sheet.row, 0), ResultsModel.LocalIdentifierRole) : ""
+    }
+
+    contentItem: Item {
+        Image {
+            id: picture
+            anchors.fill: parent
+            visible: !preview.isVideo && preview.found
+            asynchronous: true
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(1024, 1024)
+            source: preview.found && !preview.isVideo && preview.localIdentifier !== ""
+                    ? "image://photos/" + encodeURIComponent(preview.localIdentifier) : ""
+        }
+        Symbol {
+            anchors.centerIn: parent
+            visible: !preview.isVideo && preview.found && picture.status !== Image.Ready
+            name: "photo"
+            size: 64
+            color: Theme.secondaryText
+        }
+        Loader {
+            id: videoLoader
+            anchors.fill: parent
+            active: preview.isVideo && preview.videoSource.toString() !== ""
+            sourceComponent: VideoPane { source: preview.videoSource; onFailed: preview.videoFailed() }
+        }
+        ColumnLayout {
+            anchors.centerIn: parent
+            visible: preview.loading || preview.error !== ""
+            spacing: 10
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: preview.loading
+                running: visible
+                Accessible.name: qsTrId("results.video.loading")
+            }
+            Text {
+                objectName: "previewMessage"
+                Layout.alignment: Qt.AlignHCenter
+                text: preview.loading ? qsTrId("results.video.loading") : preview.error
+                color: Theme.text
+            }
+            Button {
+                objectName: "retryButton"
+                Layout.alignment: Qt.AlignHCenter
+                visible: preview.found && preview.isVideo && preview.error !== ""
+                text: qsTrId("results.video.retry")
+                Accessible.name: text
+                onClicked: preview.retry()
+            }
+        }
     }
 
     footer: RowLayout {

@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         visible: picture.status !== Image.Ready
         radius: 6
-        color: Palette.hover
-        Symbol { anchors.centerIn: parent; name: "photo"; size: 32; color: Palette.secondaryText }
+        color: Theme.hover
+        Symbol { anchors.centerIn: parent; name: "photo"; size: 32; color: Theme.secondaryText }
     }
 }

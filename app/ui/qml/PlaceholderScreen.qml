@@ -6,7 +6,7 @@ import Tovlin
 Rectangle {
     id: placeholder
     property string title
-    color: Palette.window
+    color: Theme.window
     ColumnLayout {
         anchors.centerIn: parent
         spacing: 8
@@ -15,12 +15,12 @@ Rectangle {
             text: placeholder.title
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("window.placeholder")
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
     }
 }

@@ -18,7 +18,7 @@ Rectangle {
     signal opened()
 
     implicitHeight: isPhoto ? 100 : 44
-    color: current ? Palette.selection : (hover.hovered ? Palette.hover : "transparent")
+    color: current ? Theme.selection : (hover.hovered ? Theme.hover : "transparent")
     Accessible.role: Accessible.ListItem
     Accessible.name: name + ", " + category + ", " + sizeText
     Accessible.checkable: true
@@ -34,7 +34,7 @@ Rectangle {
         spacing: 10
         SymbolButton {
             symbol: row.selected ? "checkmark.square.fill" : "square"
-            tint: row.selected ? Palette.accent : Palette.secondaryText
+            tint: row.selected ? Theme.accent : Theme.secondaryText
             accessibleName: qsTrId("results.selectItem").arg(row.name)
             checkable: true
             checked: row.selected
@@ -55,21 +55,21 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.name
                 elide: Text.ElideMiddle
-                color: Palette.text
+                color: Theme.text
             }
             Text {
                 Layout.fillWidth: true
                 text: row.category
                 elide: Text.ElideRight
                 font.pixelSize: 11
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
         }
         Text {
             Layout.preferredWidth: 120
             horizontalAlignment: Text.AlignRight
             text: row.sizeText
-            color: Palette.text
+            color: Theme.text
         }
     }
 }

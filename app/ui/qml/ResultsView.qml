@@ -19,13 +19,13 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 20
             Layout.bottomMargin: 10
-            Symbol { name: Modules.symbol(resultsView.moduleID); color: Palette.moduleColor(resultsView.moduleID); size: 22 }
+            Symbol { name: Modules.symbol(resultsView.moduleID); color: Theme.moduleColor(resultsView.moduleID); size: 22 }
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("results.toolbar.title")
                 font.pixelSize: 20
                 font.weight: Font.Bold
-                color: Palette.text
+                color: Theme.text
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -40,7 +40,7 @@ Item {
             SymbolButton {
                 objectName: "selectAllBox"
                 symbol: resultsView.results.selectionSymbol
-                tint: resultsView.results.allSelected || resultsView.results.someSelected ? Palette.accent : Palette.secondaryText
+                tint: resultsView.results.allSelected || resultsView.results.someSelected ? Theme.accent : Theme.secondaryText
                 accessibleName: qsTrId("results.selectAll")
                 checkable: true
                 checked: resultsView.results.allSelected
@@ -62,7 +62,7 @@ Item {
                 onClicked: resultsView.results.pressSizeHeader()
             }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Palette.separator }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
 
         ListView {
             id: list
@@ -88,7 +88,7 @@ Item {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Palette.separator }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: 14
@@ -98,19 +98,19 @@ Item {
             Text {
                 objectName: "footerSelected"
                 text: resultsView.results.selectedText
-                color: Palette.text
+                color: Theme.text
             }
             Text {
                 objectName: "footerSize"
                 Layout.fillWidth: true
                 text: resultsView.results.selectedSizeText
-                color: Palette.secondaryText
+                color: Theme.secondaryText
                 elide: Text.ElideRight
             }
             TintedButton {
                 objectName: "cleanupButton"
                 text: qsTrId("results.button.cleanup")
-                tint: Palette.moduleColor(resultsView.moduleID)
+                tint: Theme.moduleColor(resultsView.moduleID)
                 enabled: resultsView.store.selectedCount > 0
                 onClicked: confirm.open()
             }

@@ -28,7 +28,7 @@ Item {
             text: scanning.isCleaning ? qsTrId("scanning.title.cleaning") : qsTrId("scanning.title.scanning")
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -37,7 +37,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             text: scanning.isCleaning ? qsTrId("scanning.subtitle.removing")
                   : scanning.store.currentModuleID >= 0
                     ? qsTrId("scanning.subtitle.module").arg(Modules.name(scanning.store.currentModuleID))
@@ -52,16 +52,16 @@ Item {
                 implicitWidth: badgeText.implicitWidth + 20
                 implicitHeight: 24
                 radius: 12
-                color: Qt.rgba(Palette.brand.r, Palette.brand.g, Palette.brand.b, 0.18)
+                color: Qt.rgba(Theme.brand.r, Theme.brand.g, Theme.brand.b, 0.18)
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
                     text: qsTrId("scanning.badge").arg(Format.number(scanning.store.itemCount))
-                    color: Palette.brand
+                    color: Theme.brand
                     font.weight: Font.DemiBold
                 }
             }
-            Text { text: Format.bytes(scanning.store.itemsSize); color: Palette.text }
+            Text { text: Format.bytes(scanning.store.itemsSize); color: Theme.text }
         }
         Button {
             objectName: "cancelScanButton"

@@ -13,7 +13,7 @@ ColumnLayout {
         text: section.title
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: Palette.secondaryText
+        color: Theme.secondaryText
         visible: text !== ""
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -22,8 +22,8 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: body.implicitHeight + 24
         radius: 10
-        color: Palette.card
-        border.color: Palette.separator
+        color: Theme.card
+        border.color: Theme.separator
         ColumnLayout {
             id: body
             anchors.fill: parent

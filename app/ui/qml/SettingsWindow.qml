@@ -11,9 +11,9 @@ ApplicationWindow {
     height: 520
     minimumWidth: 480
     minimumHeight: 400
-    color: Palette.window
+    color: Theme.window
 
     SettingsScreen { anchors.fill: parent }
-    Shortcut { sequence: StandardKey.Close; onActivated: settingsWindow.close() }
+    Shortcut { sequences: [StandardKey.Close]; onActivated: settingsWindow.close() }
     Shortcut { sequence: "Escape"; onActivated: settingsWindow.close() }
 }

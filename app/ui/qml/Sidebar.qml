@@ -6,7 +6,7 @@ import Tovlin
 // The sidebar: the smart scan, the modules in their fixed order and the security scan.
 Rectangle {
     id: sidebar
-    color: Palette.sidebar
+    color: Theme.sidebar
     Accessible.role: Accessible.Pane
     Accessible.name: qsTrId("sidebar.header.title")
 
@@ -17,19 +17,19 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: parent.width
+            width: sidebar.width
             spacing: 2
 
             RowLayout {
                 Layout.margins: 14
                 Layout.topMargin: 16
                 spacing: 8
-                Symbol { name: "sparkles"; size: 20; color: Palette.brand }
+                Symbol { name: "sparkles"; size: 20; color: Theme.brand }
                 Text {
                     text: qsTrId("sidebar.header.title")
                     font.pixelSize: 17
                     font.weight: Font.Bold
-                    color: Palette.text
+                    color: Theme.text
                 }
             }
 
@@ -57,7 +57,7 @@ Rectangle {
                     Layout.rightMargin: 8
                     symbol: Modules.symbol(modelData)
                     label: Modules.name(modelData)
-                    tint: Palette.moduleColor(modelData)
+                    tint: Theme.moduleColor(modelData)
                     selected: sidebar.navigation.destination === Destination.module
                               && sidebar.navigation.moduleID === modelData
                     onActivated: sidebar.navigation.showModule(modelData)
@@ -86,7 +86,7 @@ Rectangle {
         Layout.bottomMargin: 4
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        color: Palette.secondaryText
+        color: Theme.secondaryText
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

@@ -8,7 +8,7 @@ FocusScope {
     id: item
     property string symbol
     property string label
-    property color tint: Palette.brand
+    property color tint: Theme.brand
     property bool selected: false
     property bool solidBadge: false
     signal activated()
@@ -27,9 +27,9 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: item.selected ? Palette.selection : (hover.hovered || item.activeFocus ? Palette.hover : "transparent")
+        color: item.selected ? Theme.selection : (hover.hovered || item.activeFocus ? Theme.hover : "transparent")
         border.width: item.activeFocus ? 1 : 0
-        border.color: Palette.accent
+        border.color: Theme.accent
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: { item.forceActiveFocus(); item.activated() } }
@@ -55,7 +55,7 @@ FocusScope {
             Layout.fillWidth: true
             text: item.label
             elide: Text.ElideRight
-            color: Palette.text
+            color: Theme.text
             font.pixelSize: 13
             font.weight: item.selected ? Font.DemiBold : Font.Normal
         }

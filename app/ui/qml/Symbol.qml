@@ -9,7 +9,7 @@ Text {
     text: Symbols.glyph(name)
     font.family: Symbols.fontFamily
     font.pixelSize: size
-    color: Palette.text
+    color: Theme.text
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     Accessible.ignored: true

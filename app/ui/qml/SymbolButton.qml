@@ -6,7 +6,7 @@ import Tovlin
 AbstractButton {
     id: button
     property string symbol
-    property color tint: Palette.text
+    property color tint: Theme.text
     property string accessibleName
     property real symbolSize: 20
 
@@ -20,8 +20,8 @@ AbstractButton {
     contentItem: Symbol { name: button.symbol; color: button.tint; size: button.symbolSize }
     background: Rectangle {
         radius: 6
-        color: button.hovered ? Palette.hover : "transparent"
+        color: button.hovered ? Theme.hover : "transparent"
         border.width: button.visualFocus ? 1 : 0
-        border.color: Palette.accent
+        border.color: Theme.accent
     }
 }

@@ -5,7 +5,7 @@ import Tovlin
 // A prominent button in a colour of its own (a module's, or the brand's).
 Button {
     id: button
-    property color tint: Palette.brand
+    property color tint: Theme.brand
     property bool destructive: false
 
     Accessible.name: text
@@ -24,9 +24,9 @@ Button {
         implicitWidth: 96
         implicitHeight: 32
         radius: 7
-        color: button.destructive ? Palette.missing : button.tint
+        color: button.destructive ? Theme.missing : button.tint
         opacity: button.enabled ? (button.down ? 0.8 : 1) : 0.4
         border.width: button.visualFocus ? 2 : 0
-        border.color: Palette.text
+        border.color: Theme.text
     }
 }

@@ -4,6 +4,9 @@
 #include "AppContext.h"
 #include "ScanStore.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace tovlin::ui::gallery {
 namespace {
 
@@ -65,6 +68,40 @@ const SceneList states({
      [](const Stage& stage) {
          show(stage, ModuleID::mail);
          stage.scan(ModuleID::mail, 0, Ending::fail);
+     }},
+    {"module-photoLibrary-askAccess",
+     [](const Stage& stage) {
+         show(stage, ModuleID::photoLibrary);
+         stage.world.context().requestPhotosAccess(int(ModuleID::photoLibrary));
+         stage.settle(300);
+     }},
+    {"module-photoLibrary-preview",
+     [](const Stage& stage) {
+         show(stage, ModuleID::photoLibrary);
+         stage.scan(ModuleID::photoLibrary, 12);
+         if (QObject* results = stage.find("resultsView"))
+             QMetaObject::invokeMethod(results, "preview", Q_ARG(QVariant, 0));
+         stage.settle(400);
+     }},
+    {"module-screenshots-complete",
+     [](const Stage& stage) {
+         show(stage, ModuleID::screenshots);
+         QList<CleanupItem> items;
+         QDir().mkpath(stage.world.home() + "/Desktop");
+         for (int i = 1; i <= 6; ++i) {
+             const QString name = QStringLiteral("Screenshot 2026-12-0%1 at 10.1%1.0%1.png").arg(i);
+             QFile file(stage.world.home() + "/Desktop/" + name);
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray(150000 * i, 'x'));
+             file.close();
+             items << CleanupItem::forFile(ModuleID::screenshots, file.fileName(), 150000 * i, name);
+         }
+         stage.world.module(ModuleID::screenshots).items = items;
+         stage.world.scanStore().startScan(ModuleID::screenshots);
+         stage.world.waitForScanState(int(ScanState::Kind::results));
+         stage.world.scanStore().cleanup();
+         stage.world.waitForScanState(int(ScanState::Kind::complete));
+         stage.settle(200);
      }},
     {"module-mail-permissionHelp",
      [](const Stage& stage) {

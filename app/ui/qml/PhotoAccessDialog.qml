@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// Asks the user whether Tovlin may use the photo library; the answer is recorded.
+Dialog {
+    id: dialog
+    objectName: "photoAccessDialog"
+    property int scanModuleID: -1
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 80 : 460)
+    title: Modules.permissionLabel(Permission.photosAccess)
+    closePolicy: Popup.CloseOnEscape
+    onOpened: allowButton.forceActiveFocus()
+
+    // The text's height follows the dialog's width, never the other way round.
+    contentItem: Item {
+        implicitHeight: messageText.implicitHeight
+        Text {
+            id: messageText
+            width: parent.width
+            text: qsTrId("permissiondialog.photos.request")
+            wrapMode: Text.WordWrap
+            color: Theme.text
+        }
+    }
+    footer: RowLayout {
+        spacing: 10
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "denyButton"
+            Layout.bottomMargin: 12
+            text: qsTrId("permissiondialog.photos.deny")
+            Accessible.name: text
+            onClicked: { App.permissions.answerPhotosRequest(false, -1); dialog.close() }
+            Keys.onReturnPressed: clicked()
+        }
+        TintedButton {
+            id: allowButton
+            objectName: "allowButton"
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            text: qsTrId("permissiondialog.photos.allow")
+            onClicked: { App.permissions.answerPhotosRequest(true, dialog.scanModuleID); dialog.close() }
+        }
+    }
+}

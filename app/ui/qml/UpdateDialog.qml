@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// The one dialog of the updater: checking, up to date, a newer version, or the error.
+Dialog {
+    id: dialog
+    objectName: "updateDialog"
+    readonly property var updater: App.updater
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 80 : 460)
+    title: qsTrId("updater.title")
+    closePolicy: Popup.CloseOnEscape
+
+    contentItem: RowLayout {
+        spacing: 12
+        BusyIndicator {
+            visible: dialog.updater.outcome === UpdateOutcome.checking
+            running: visible
+            Accessible.name: qsTrId("updater.checking")
+        }
+        Text {
+            objectName: "updateMessage"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            text: {
+                switch (dialog.updater.outcome) {
+                case UpdateOutcome.upToDate:
+                    return qsTrId("updater.upToDate").arg(dialog.updater.currentVersion)
+                case UpdateOutcome.available:
+                    return qsTrId("updater.available").arg(dialog.updater.latestVersion).arg(dialog.updater.currentVersion)
+                case UpdateOutcome.failed:
+                    return qsTrId("updater.failed").arg(dialog.updater.error)
+                default:
+                    return qsTrId("updater.checking")
+                }
+            }
+        }
+    }
+    footer: RowLayout {
+        spacing: 10
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "downloadButton"
+            Layout.bottomMargin: 12
+            visible: dialog.updater.outcome === UpdateOutcome.available && dialog.updater.downloadLink.toString() !== ""
+            text: qsTrId("updater.download")
+            Accessible.name: text
+            onClicked: Qt.openUrlExternally(dialog.updater.downloadLink)
+        }
+        Button {
+            objectName: "closeButton"
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            text: qsTrId("common.button.close")
+            Accessible.name: text
+            onClicked: dialog.close()
+        }
+    }
+}
