@@ -28,14 +28,14 @@ bool canList(const QString& folder)
 
 }  // namespace
 
-Permissions::Environment Permissions::production(const QString& home, PhotoLibrary& photoLibrary)
+Permissions::Environment Permissions::production(const QString& mailFolder, PhotoLibrary& photoLibrary)
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     HelperInstallation installation = HelperInstallation::production(programFolder);
     // The helper, its units and its installer are shipped beside the program's libexec.
     installation.bundledFolder = QDir::cleanPath(programFolder + QStringLiteral("/../libexec/tovlin-helper"));
     Environment environment;
-    environment.mailFolder = home + QStringLiteral("/Library/Mail");
+    environment.mailFolder = mailFolder;
     environment.photoLibrary = &photoLibrary;
     environment.helperInstalledProbe = [installation] { return tovlin::helperInstalled(installation); };
     environment.registerHelper = [installation] { tovlin::registerHelper(installation); };

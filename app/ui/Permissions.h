@@ -47,8 +47,9 @@ public:
         std::function<void()> registerHelper;  // throws a registration error
         bool installedLocation = false;
     };
-    // The production environment of the user whose home folder is home.
-    static Environment production(const QString& home, PhotoLibrary& photoLibrary);
+    // The production environment: the user's mail folder (Full Disk Access is whether it
+    // can be listed) and photo library.
+    static Environment production(const QString& mailFolder, PhotoLibrary& photoLibrary);
     // Whether a program at path runs from an installed location (below /usr or /opt).
     static bool isInstalledLocation(const QString& programPath);
 

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     tovlin::ui::AppContext context({container.store(), container.settings(), container.securityStore(),
                                     container.uninstallerStore(), container.memoryStore(), container.systemStatsStore(),
                                     container.updater(), &container.photoLibrary()},
-                                   tovlin::ui::Permissions::production(container.environment().home,
+                                   tovlin::ui::Permissions::production(container.environment().places.mailFolder,
                                                                        container.photoLibrary()));
     QQmlApplicationEngine engine;
     tovlin::ui::prepareEngine(engine, context);

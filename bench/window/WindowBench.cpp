@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
         AppContext context({container.store(), container.settings(), container.securityStore(),
                             container.uninstallerStore(), container.memoryStore(), container.systemStatsStore(),
                             container.updater(), &container.photoLibrary()},
-                           Permissions::production(container.environment().home, container.photoLibrary()));
+                           Permissions::production(container.environment().places.mailFolder, container.photoLibrary()));
         QQmlApplicationEngine engine;
         QQuickWindow* window = load(engine, context);
         if (!window)

@@ -74,7 +74,7 @@ TEST_F(ModuleScreen, AfterACleanupEachRecordCanBePutBackAndDoneReturnsToIdle)
     open(ModuleID::screenshots);
     // Real files, so the cleanup really moves them to the Trash of the test home.
     QList<CleanupItem> items;
-    for (const QString& name : {"Shot 1.png", "Shot 2.png", "Shot 3.png"}) {
+    for (const QString name : {"Shot 1.png", "Shot 2.png", "Shot 3.png"}) {
         const QString path = world().home() + "/Desktop/" + name;
         QDir().mkpath(world().home() + "/Desktop");
         QFile file(path);
