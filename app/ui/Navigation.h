@@ -20,7 +20,8 @@ class Navigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the navigation")
-    Q_PROPERTY(tovlin::ui::Destination::Value destination READ destination NOTIFY selectionChanged)
+    // A Destination value (an int, which QML compares with Destination.module etc.).
+    Q_PROPERTY(int destination READ destinationValue NOTIFY selectionChanged)
     Q_PROPERTY(int moduleID READ moduleID NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList sidebarModules READ sidebarModules CONSTANT)
 
@@ -28,6 +29,7 @@ public:
     explicit Navigation(ScanStore& store, QObject* parent = nullptr);
 
     Destination::Value destination() const { return m_destination; }
+    int destinationValue() const { return int(m_destination); }
     // The selected module (a ModuleID value) while destination is module, else -1.
     int moduleID() const { return m_destination == Destination::module ? m_moduleID : -1; }
     // The modules of the sidebar, top to bottom (ModuleID values); the Trash comes last.

@@ -31,7 +31,7 @@ class Permissions : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the permissions")
     Q_PROPERTY(bool fdaGranted READ fdaGranted NOTIFY changed)
-    Q_PROPERTY(tovlin::ui::PhotoAccess::Value photosStatus READ photosStatus NOTIFY changed)
+    Q_PROPERTY(int photosStatus READ photosStatusValue NOTIFY changed)  // a PhotoAccess value
     Q_PROPERTY(bool photosGranted READ photosGranted NOTIFY changed)
     Q_PROPERTY(bool helperInstalled READ helperInstalled NOTIFY changed)
     Q_PROPERTY(bool helperInstalling READ helperInstalling NOTIFY changed)
@@ -58,6 +58,7 @@ public:
 
     bool fdaGranted() const { return m_fdaGranted; }
     PhotoAccess::Value photosStatus() const { return m_photosStatus; }
+    int photosStatusValue() const { return int(m_photosStatus); }
     bool photosGranted() const;
     bool helperInstalled() const { return m_helperInstalled; }
     bool helperInstalling() const { return m_helperInstalling; }

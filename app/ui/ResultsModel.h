@@ -25,7 +25,7 @@ class ResultsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the results")
-    Q_PROPERTY(tovlin::ui::ResultSort::Value sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(int sort READ sortValue NOTIFY sortChanged)  // a ResultSort value
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY selectionChanged)
     Q_PROPERTY(bool someSelected READ someSelected NOTIFY selectionChanged)
     Q_PROPERTY(QString selectionSymbol READ selectionSymbol NOTIFY selectionChanged)
@@ -56,6 +56,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     ResultSort::Value sort() const { return m_sort; }
+    int sortValue() const { return int(m_sort); }
     void setSort(ResultSort::Value sort);
     bool allSelected() const;
     bool someSelected() const;
