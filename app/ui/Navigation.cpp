@@ -12,8 +12,8 @@ Navigation::Navigation(ScanStore& store, QObject* parent)
 
 QVariantList Navigation::sidebarModules()
 {
-    return {Module::junk,     Module::duplicates,  Module::appUninstaller, Module::photoLibrary, Module::mail,
-            Module::dmg,      Module::devCache,    Module::screenshots,    Module::browserCache, Module::trash};
+    return {Module::Junk,     Module::Duplicates,  Module::AppUninstaller, Module::PhotoLibrary, Module::Mail,
+            Module::Dmg,      Module::DevCache,    Module::Screenshots,    Module::BrowserCache, Module::Trash};
 }
 
 void Navigation::select(Destination::Value destination, int moduleID)
@@ -22,21 +22,21 @@ void Navigation::select(Destination::Value destination, int moduleID)
         return;
     m_destination = destination;
     m_moduleID = moduleID;
-    if (destination != Destination::security)
+    if (destination != Destination::Security)
         m_store.reset();
     Q_EMIT selectionChanged();
 }
 
-void Navigation::showDashboard() { select(Destination::dashboard, -1); }
+void Navigation::showDashboard() { select(Destination::Dashboard, -1); }
 
 void Navigation::showModule(int moduleID)
 {
     if (moduleID < 0 || moduleID >= int(moduleid::allCases.size()))
         return;
-    select(Destination::module, moduleID);
+    select(Destination::Module, moduleID);
 }
 
-void Navigation::showSecurity() { select(Destination::security, -1); }
+void Navigation::showSecurity() { select(Destination::Security, -1); }
 
 void Navigation::showSmartScan()
 {
@@ -48,7 +48,7 @@ void Navigation::startSmartScan()
 {
     // Select first: the selection change resets the store, and the scan started after
     // it is the one that stays.
-    showModule(Module::junk);
+    showModule(Module::Junk);
     m_store.startScan(ModuleID::junk);
 }
 

@@ -20,7 +20,7 @@ class Navigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the navigation")
-    // A Destination value (an int, which QML compares with Destination.module etc.).
+    // A Destination value (an int, which QML compares with Destination.Module etc.).
     Q_PROPERTY(int destination READ destinationValue NOTIFY selectionChanged)
     Q_PROPERTY(int moduleID READ moduleID NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList sidebarModules READ sidebarModules CONSTANT)
@@ -31,7 +31,7 @@ public:
     Destination::Value destination() const { return m_destination; }
     int destinationValue() const { return int(m_destination); }
     // The selected module (a ModuleID value) while destination is module, else -1.
-    int moduleID() const { return m_destination == Destination::module ? m_moduleID : -1; }
+    int moduleID() const { return m_destination == Destination::Module ? m_moduleID : -1; }
     // The modules of the sidebar, top to bottom (ModuleID values); the Trash comes last.
     static QVariantList sidebarModules();
 
@@ -50,7 +50,7 @@ private:
     void select(Destination::Value destination, int moduleID);
 
     ScanStore& m_store;
-    Destination::Value m_destination = Destination::dashboard;
+    Destination::Value m_destination = Destination::Dashboard;
     int m_moduleID = -1;
 };
 

@@ -60,7 +60,7 @@ Permissions::~Permissions() { *m_alive = false; }
 
 bool Permissions::photosGranted() const
 {
-    return m_photosStatus == PhotoAccess::authorized || m_photosStatus == PhotoAccess::limited;
+    return m_photosStatus == PhotoAccess::Authorized || m_photosStatus == PhotoAccess::Limited;
 }
 
 bool Permissions::isGranted(int permission) const
@@ -90,7 +90,7 @@ void Permissions::refresh()
     const Environment environment = m_environment;
     runOnWorker([this, environment, generation]() -> std::function<void()> {
         const bool fda = canList(environment.mailFolder);
-        PhotoAccess::Value photos = PhotoAccess::notDetermined;
+        PhotoAccess::Value photos = PhotoAccess::NotDetermined;
         if (environment.photoLibrary)
             photos = PhotoAccess::Value(int(environment.photoLibrary->authorizationStatus()));
         const bool helper = environment.helperInstalledProbe && environment.helperInstalledProbe();

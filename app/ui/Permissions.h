@@ -85,7 +85,7 @@ private:
     Environment m_environment;
     ScanStore& m_store;
     bool m_fdaGranted = false;
-    PhotoAccess::Value m_photosStatus = PhotoAccess::notDetermined;
+    PhotoAccess::Value m_photosStatus = PhotoAccess::NotDetermined;
     bool m_helperInstalled = false;
     bool m_helperInstalling = false;
     QString m_helperError;

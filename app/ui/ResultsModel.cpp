@@ -134,17 +134,17 @@ void ResultsModel::arrange()
     std::vector<int> order(m_order.size());
     std::iota(order.begin(), order.end(), 0);
     switch (m_sort) {
-    case ResultSort::sizeDesc:
+    case ResultSort::SizeDesc:
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return items[a].size > items[b].size; });
         break;
-    case ResultSort::sizeAsc:
+    case ResultSort::SizeAsc:
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return items[a].size < items[b].size; });
         break;
-    case ResultSort::nameAsc:
-    case ResultSort::nameDesc: {
+    case ResultSort::NameAsc:
+    case ResultSort::NameDesc: {
         for (int i : order)
             nameKey(i);
-        const bool ascending = m_sort == ResultSort::nameAsc;
+        const bool ascending = m_sort == ResultSort::NameAsc;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             const int c = m_nameKeys[std::size_t(a)]->compare(*m_nameKeys[std::size_t(b)]);
             return ascending ? c < 0 : c > 0;
@@ -195,18 +195,18 @@ QString ResultsModel::selectionSymbol() const
 
 QString ResultsModel::nameArrow() const
 {
-    if (m_sort == ResultSort::nameAsc)
+    if (m_sort == ResultSort::NameAsc)
         return QStringLiteral("arrow.up");
-    if (m_sort == ResultSort::nameDesc)
+    if (m_sort == ResultSort::NameDesc)
         return QStringLiteral("arrow.down");
     return {};
 }
 
 QString ResultsModel::sizeArrow() const
 {
-    if (m_sort == ResultSort::sizeDesc)
+    if (m_sort == ResultSort::SizeDesc)
         return QStringLiteral("arrow.down");
-    if (m_sort == ResultSort::sizeAsc)
+    if (m_sort == ResultSort::SizeAsc)
         return QStringLiteral("arrow.up");
     return {};
 }
@@ -223,12 +223,12 @@ QString ResultsModel::selectedSizeText() const
 
 void ResultsModel::pressNameHeader()
 {
-    setSort(m_sort == ResultSort::nameAsc ? ResultSort::nameDesc : ResultSort::nameAsc);
+    setSort(m_sort == ResultSort::NameAsc ? ResultSort::NameDesc : ResultSort::NameAsc);
 }
 
 void ResultsModel::pressSizeHeader()
 {
-    setSort(m_sort == ResultSort::sizeDesc ? ResultSort::sizeAsc : ResultSort::sizeDesc);
+    setSort(m_sort == ResultSort::SizeDesc ? ResultSort::SizeAsc : ResultSort::SizeDesc);
 }
 
 void ResultsModel::pressSelectionBox()

@@ -92,7 +92,7 @@ private:
     const QCollatorSortKey& nameKey(int storeIndex) const;
 
     ScanStore& m_store;
-    ResultSort::Value m_sort = ResultSort::sizeDesc;
+    ResultSort::Value m_sort = ResultSort::SizeDesc;
     std::vector<int> m_order;  // row → store index
     std::vector<int> m_rowOf;  // store index → row
     bool m_arranged = true;    // m_order follows m_sort

@@ -9,24 +9,25 @@
 #include <QtQml/qqmlregistration.h>
 
 // The enumerations the window's QML uses, by name rather than by number. Each mirrors one
-// of the application's own enumerations and takes its values from it.
+// of the application's own enumerations and takes its values from it. The names start
+// with a capital letter because QML reads a lower-case enumerator as undefined.
 namespace tovlin::ui {
 
 namespace Module {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    junk = int(ModuleID::junk),
-    duplicates = int(ModuleID::duplicates),
-    appUninstaller = int(ModuleID::appUninstaller),
-    photoLibrary = int(ModuleID::photoLibrary),
-    mail = int(ModuleID::mail),
-    dmg = int(ModuleID::dmg),
-    trash = int(ModuleID::trash),
-    devCache = int(ModuleID::devCache),
-    screenshots = int(ModuleID::screenshots),
-    browserCache = int(ModuleID::browserCache),
-    none = -1,
+    Junk = int(ModuleID::junk),
+    Duplicates = int(ModuleID::duplicates),
+    AppUninstaller = int(ModuleID::appUninstaller),
+    PhotoLibrary = int(ModuleID::photoLibrary),
+    Mail = int(ModuleID::mail),
+    Dmg = int(ModuleID::dmg),
+    Trash = int(ModuleID::trash),
+    DevCache = int(ModuleID::devCache),
+    Screenshots = int(ModuleID::screenshots),
+    BrowserCache = int(ModuleID::browserCache),
+    None = -1,
 };
 Q_ENUM_NS(Value)
 }  // namespace Module
@@ -35,11 +36,11 @@ namespace ScanPhase {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    idle = int(ScanState::Kind::idle),
-    scanning = int(ScanState::Kind::scanning),
-    results = int(ScanState::Kind::results),
-    cleaning = int(ScanState::Kind::cleaning),
-    complete = int(ScanState::Kind::complete),
+    Idle = int(ScanState::Kind::idle),
+    Scanning = int(ScanState::Kind::scanning),
+    Results = int(ScanState::Kind::results),
+    Cleaning = int(ScanState::Kind::cleaning),
+    Complete = int(ScanState::Kind::complete),
 };
 Q_ENUM_NS(Value)
 }  // namespace ScanPhase
@@ -48,9 +49,9 @@ namespace Permission {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    fullDiskAccess = int(PermissionRequirement::fullDiskAccess),
-    photosAccess = int(PermissionRequirement::photosAccess),
-    privilegedHelper = int(PermissionRequirement::privilegedHelper),
+    FullDiskAccess = int(PermissionRequirement::fullDiskAccess),
+    PhotosAccess = int(PermissionRequirement::photosAccess),
+    PrivilegedHelper = int(PermissionRequirement::privilegedHelper),
 };
 Q_ENUM_NS(Value)
 }  // namespace Permission
@@ -59,9 +60,9 @@ namespace Chip {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    success = int(ChipStyle::success),
-    caution = int(ChipStyle::caution),
-    info = int(ChipStyle::info),
+    Success = int(ChipStyle::success),
+    Caution = int(ChipStyle::caution),
+    Info = int(ChipStyle::info),
 };
 Q_ENUM_NS(Value)
 }  // namespace Chip
@@ -71,11 +72,11 @@ namespace PhotoAccess {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    notDetermined = int(PhotoAuthorizationStatus::notDetermined),
-    restricted = int(PhotoAuthorizationStatus::restricted),
-    denied = int(PhotoAuthorizationStatus::denied),
-    authorized = int(PhotoAuthorizationStatus::authorized),
-    limited = int(PhotoAuthorizationStatus::limited),
+    NotDetermined = int(PhotoAuthorizationStatus::notDetermined),
+    Restricted = int(PhotoAuthorizationStatus::restricted),
+    Denied = int(PhotoAuthorizationStatus::denied),
+    Authorized = int(PhotoAuthorizationStatus::authorized),
+    Limited = int(PhotoAuthorizationStatus::limited),
 };
 Q_ENUM_NS(Value)
 }  // namespace PhotoAccess
@@ -85,11 +86,11 @@ namespace UpdateOutcome {
 Q_NAMESPACE
 QML_ELEMENT
 enum Value {
-    none = int(Updater::Outcome::none),
-    checking = int(Updater::Outcome::checking),
-    upToDate = int(Updater::Outcome::upToDate),
-    available = int(Updater::Outcome::available),
-    failed = int(Updater::Outcome::failed),
+    None = int(Updater::Outcome::none),
+    Checking = int(Updater::Outcome::checking),
+    UpToDate = int(Updater::Outcome::upToDate),
+    Available = int(Updater::Outcome::available),
+    Failed = int(Updater::Outcome::failed),
 };
 Q_ENUM_NS(Value)
 }  // namespace UpdateOutcome
@@ -98,7 +99,7 @@ Q_ENUM_NS(Value)
 namespace Destination {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { dashboard, module, security };
+enum Value { Dashboard, Module, Security };
 Q_ENUM_NS(Value)
 }  // namespace Destination
 
@@ -106,7 +107,7 @@ Q_ENUM_NS(Value)
 namespace ResultSort {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { nameAsc, nameDesc, sizeDesc, sizeAsc };
+enum Value { NameAsc, NameDesc, SizeDesc, SizeAsc };
 Q_ENUM_NS(Value)
 }  // namespace ResultSort
 

@@ -132,10 +132,10 @@ int main(int argc, char* argv[])
     const struct {
         const char* name;
         ResultSort::Value sort;
-    } sorts[] = {{"nameAsc", ResultSort::nameAsc},
-                 {"nameDesc", ResultSort::nameDesc},
-                 {"sizeAsc", ResultSort::sizeAsc},
-                 {"sizeDesc", ResultSort::sizeDesc}};
+    } sorts[] = {{"nameAsc", ResultSort::NameAsc},
+                 {"nameDesc", ResultSort::NameDesc},
+                 {"sizeAsc", ResultSort::SizeAsc},
+                 {"sizeDesc", ResultSort::SizeDesc}};
     for (const auto& sort : sorts) {
         timer.start();
         results.setSort(sort.sort);

@@ -35,7 +35,7 @@ TEST_F(Navigation, TheSecurityItemLeavesTheStoreAloneAndComingBackResetsIt)
     scan(ModuleID::junk, 5, Ending::hold);
 
     click("sidebarSecurity");
-    EXPECT_EQ(navigation().destination(), Destination::security);
+    EXPECT_EQ(navigation().destination(), Destination::Security);
     EXPECT_EQ(store().stateKind(), ScanStore::StateKind::scanning);
     EXPECT_EQ(store().itemCount(), 5);
     EXPECT_TRUE(shows("securityScreen"));
@@ -62,7 +62,7 @@ TEST_F(Navigation, TheSidebarSmartScanItemResetsAndShowsTheDashboard)
     click("sidebarModule" + QString::number(int(ModuleID::junk)));
     scan(ModuleID::junk, 4);
     click("sidebarSmartScan");
-    EXPECT_EQ(navigation().destination(), Destination::dashboard);
+    EXPECT_EQ(navigation().destination(), Destination::Dashboard);
     EXPECT_EQ(store().itemCount(), 0);
     EXPECT_TRUE(shows("dashboardScreen"));
 }

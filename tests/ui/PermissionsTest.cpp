@@ -50,13 +50,13 @@ TEST_F(PermissionRows, ThePhotoScanAsksForAccessFirstAndScansOnlyWhenAllowed)
 {
     PhotoLibrary::create(world().photoLibrary().libraryPath());
     open(ModuleID::photoLibrary);
-    ASSERT_EQ(permissions().photosStatus(), PhotoAccess::notDetermined);
+    ASSERT_EQ(permissions().photosStatus(), PhotoAccess::NotDetermined);
 
     click("scanButton");
     ASSERT_TRUE(waitFor([&] { return find("photoAccessDialog")->property("opened").toBool(); }));
     EXPECT_EQ(world().scanStore().stateKind(), ScanStore::StateKind::idle);
     click("denyButton");
-    EXPECT_TRUE(waitFor([&] { return permissions().photosStatus() == PhotoAccess::denied; }));
+    EXPECT_TRUE(waitFor([&] { return permissions().photosStatus() == PhotoAccess::Denied; }));
     settle(100);
     EXPECT_EQ(world().scanStore().stateKind(), ScanStore::StateKind::idle);
     // Once answered, the button scans (and finds nothing: access was refused).
@@ -68,7 +68,7 @@ TEST_F(PermissionRows, ThePhotoScanAsksForAccessFirstAndScansOnlyWhenAllowed)
     click("allowAccessButton");
     ASSERT_TRUE(waitFor([&] { return find("photoAccessDialog")->property("opened").toBool(); }));
     click("allowButton");
-    EXPECT_TRUE(waitFor([&] { return permissions().photosStatus() == PhotoAccess::authorized; }));
+    EXPECT_TRUE(waitFor([&] { return permissions().photosStatus() == PhotoAccess::Authorized; }));
     EXPECT_TRUE(waitFor([&] { return world().scanStore().lastScanModuleValue() == int(ModuleID::photoLibrary); }));
 }
 

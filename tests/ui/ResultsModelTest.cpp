@@ -60,11 +60,11 @@ TEST_F(ResultsModelFixture, SortsByLocalizedNameAndSizeKeepingTheFoundOrderForTi
     scan({item("b", 10), item("A2", 30), item("a10", 20), item("é", 10), item("c", 30)});
 
     EXPECT_EQ(names(), QStringList({"A2", "c", "a10", "b", "é"}));  // sizeDesc; ties as found
-    model().setSort(ResultSort::sizeAsc);
+    model().setSort(ResultSort::SizeAsc);
     EXPECT_EQ(names(), QStringList({"b", "é", "a10", "A2", "c"}));
-    model().setSort(ResultSort::nameAsc);
+    model().setSort(ResultSort::NameAsc);
     EXPECT_EQ(names(), QStringList({"A2", "a10", "b", "c", "é"}));  // numbers compared as numbers
-    model().setSort(ResultSort::nameDesc);
+    model().setSort(ResultSort::NameDesc);
     EXPECT_EQ(names(), QStringList({"é", "c", "b", "a10", "A2"}));
 }
 

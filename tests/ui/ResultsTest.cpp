@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Results, HeadersCycleTheSortAndShowItsDirection)
 {
-    EXPECT_EQ(results().sort(), ResultSort::sizeDesc);
+    EXPECT_EQ(results().sort(), ResultSort::SizeDesc);
     EXPECT_EQ(arrow("sizeHeader"), "arrow.down");
     EXPECT_EQ(arrow("nameHeader"), "");
 
@@ -37,12 +37,12 @@ TEST_F(Results, HeadersCycleTheSortAndShowItsDirection)
         const char* nameArrow;
         const char* sizeArrow;
     } presses[] = {
-        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
-        {"nameHeader", ResultSort::nameDesc, "arrow.down", ""},
-        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
-        {"sizeHeader", ResultSort::sizeDesc, "", "arrow.down"},
-        {"sizeHeader", ResultSort::sizeAsc, "", "arrow.up"},
-        {"nameHeader", ResultSort::nameAsc, "arrow.up", ""},
+        {"nameHeader", ResultSort::NameAsc, "arrow.up", ""},
+        {"nameHeader", ResultSort::NameDesc, "arrow.down", ""},
+        {"nameHeader", ResultSort::NameAsc, "arrow.up", ""},
+        {"sizeHeader", ResultSort::SizeDesc, "", "arrow.down"},
+        {"sizeHeader", ResultSort::SizeAsc, "", "arrow.up"},
+        {"nameHeader", ResultSort::NameAsc, "arrow.up", ""},
     };
     for (const auto& press : presses) {
         click(press.header);

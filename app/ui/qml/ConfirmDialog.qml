@@ -12,7 +12,7 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 80 : 440)
+    width: 440  // the main window is at least 1000 wide
     closePolicy: Popup.CloseOnEscape
     onOpened: cancelButton.forceActiveFocus()
 

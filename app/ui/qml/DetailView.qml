@@ -8,10 +8,10 @@ Loader {
 
     source: {
         switch (navigation.destination) {
-        case Destination.security:
+        case Destination.Security:
             return "SecurityScreen.qml"
-        case Destination.module:
-            return navigation.moduleID === Module.appUninstaller ? "UninstallerScreen.qml" : "ModuleScreen.qml"
+        case Destination.Module:
+            return navigation.moduleID === Module.AppUninstaller ? "UninstallerScreen.qml" : "ModuleScreen.qml"
         default:
             return "DashboardScreen.qml"
         }

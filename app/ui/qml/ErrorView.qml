@@ -15,7 +15,7 @@ MessageView {
     Button {
         text: qsTrId("common.button.openSettings")
         Accessible.name: text
-        onClicked: App.explainPermission(Permission.fullDiskAccess)
+        onClicked: App.explainPermission(Permission.FullDiskAccess)
     }
     Button {
         objectName: "tryAgainButton"

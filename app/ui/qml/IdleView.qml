@@ -12,11 +12,13 @@ ScrollView {
     readonly property var requirements: Modules.permissions(moduleID)
     contentWidth: availableWidth
 
+    // Checked again each time a module screen comes up: the user may have changed them.
     Component.onCompleted: permissions.refresh()
+    onModuleIDChanged: permissions.refresh()
 
     // The photo module asks for access first while the answer is still open.
     function scan() {
-        if (moduleID === Module.photoLibrary && permissions.photosStatus === PhotoAccess.notDetermined)
+        if (moduleID === Module.PhotoLibrary && permissions.photosStatus === PhotoAccess.NotDetermined)
             App.requestPhotosAccess(moduleID)
         else
             App.scanStore.startScan(moduleID)

@@ -18,10 +18,10 @@ Rectangle {
         if (!ours)
             return "idle"
         switch (store.state) {
-        case ScanPhase.complete: return "complete"
-        case ScanPhase.cleaning: return "cleaning"
-        case ScanPhase.scanning: return "scanning"
-        case ScanPhase.results:
+        case ScanPhase.Complete: return "complete"
+        case ScanPhase.Cleaning: return "cleaning"
+        case ScanPhase.Scanning: return "scanning"
+        case ScanPhase.Results:
             if (store.itemCount > 0)
                 return "results"
             return store.moduleErrorDescription(moduleID) !== "" ? "error" : "empty"

@@ -6,11 +6,11 @@ import Tovlin
 Dialog {
     id: dialog
     objectName: "permissionHelp"
-    property int permission: 0  // Permission.fullDiskAccess
+    property int permission: 0  // Permission.FullDiskAccess
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: Math.min(520, Overlay.overlay ? Overlay.overlay.width - 80 : 520)
+    width: 520  // the main window is at least 1000 wide
     title: Modules.permissionLabel(permission)
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Close
@@ -21,7 +21,7 @@ Dialog {
         Text {
             id: messageText
             width: parent.width
-            text: dialog.permission === Permission.photosAccess ? qsTrId("permissiondialog.photos.message")
+            text: dialog.permission === Permission.PhotosAccess ? qsTrId("permissiondialog.photos.message")
                                                                 : qsTrId("permissiondialog.fullDiskAccess.message")
             wrapMode: Text.WordWrap
             color: Theme.text

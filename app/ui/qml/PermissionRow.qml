@@ -10,8 +10,8 @@ ColumnLayout {
     property int moduleID
     property bool showDivider: false
     readonly property var permissions: App.permissions
-    readonly property bool granted: permission === Permission.fullDiskAccess ? permissions.fdaGranted
-                                    : permission === Permission.photosAccess ? permissions.photosGranted
+    readonly property bool granted: permission === Permission.FullDiskAccess ? permissions.fdaGranted
+                                    : permission === Permission.PhotosAccess ? permissions.photosGranted
                                     : permissions.helperInstalled
     readonly property color stateColor: granted ? Theme.granted : Theme.missing
     objectName: "permissionRow" + permission
@@ -40,23 +40,23 @@ ColumnLayout {
         // What to do while it is missing.
         Button {
             objectName: "openSettingsButton"
-            visible: !row.granted && (row.permission === Permission.fullDiskAccess
-                     || (row.permission === Permission.photosAccess && row.permissions.photosStatus !== PhotoAccess.notDetermined))
+            visible: !row.granted && (row.permission === Permission.FullDiskAccess
+                     || (row.permission === Permission.PhotosAccess && row.permissions.photosStatus !== PhotoAccess.NotDetermined))
             text: qsTrId("common.button.openSettings")
             Accessible.name: text
             onClicked: App.explainPermission(row.permission)
         }
         Button {
             objectName: "allowAccessButton"
-            visible: !row.granted && row.permission === Permission.photosAccess
-                     && row.permissions.photosStatus === PhotoAccess.notDetermined
+            visible: !row.granted && row.permission === Permission.PhotosAccess
+                     && row.permissions.photosStatus === PhotoAccess.NotDetermined
             text: qsTrId("modulescan.perm.allowAccess")
             Accessible.name: text
             onClicked: App.requestPhotosAccess(row.moduleID)
         }
         Button {
             objectName: "installHelperButton"
-            visible: !row.granted && row.permission === Permission.privilegedHelper
+            visible: !row.granted && row.permission === Permission.PrivilegedHelper
                      && row.permissions.canInstallHelper && !row.permissions.helperInstalling
             text: qsTrId("modulescan.perm.installHelper")
             Accessible.name: text
@@ -64,7 +64,7 @@ ColumnLayout {
         }
         BusyIndicator {
             objectName: "helperProgress"
-            visible: row.permission === Permission.privilegedHelper && row.permissions.helperInstalling
+            visible: row.permission === Permission.PrivilegedHelper && row.permissions.helperInstalling
             running: visible
             implicitWidth: 24
             implicitHeight: 24
@@ -74,7 +74,7 @@ ColumnLayout {
     Text {
         objectName: "helperError"
         Layout.fillWidth: true
-        visible: row.permission === Permission.privilegedHelper && row.permissions.helperError !== ""
+        visible: row.permission === Permission.PrivilegedHelper && row.permissions.helperError !== ""
         text: row.permissions.helperError
         color: Theme.missing
         wrapMode: Text.WordWrap

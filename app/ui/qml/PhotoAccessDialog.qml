@@ -11,8 +11,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 80 : 460)
-    title: Modules.permissionLabel(Permission.photosAccess)
+    width: 460  // the main window is at least 1000 wide
+    title: Modules.permissionLabel(Permission.PhotosAccess)
     closePolicy: Popup.CloseOnEscape
     onOpened: allowButton.forceActiveFocus()
 

@@ -40,7 +40,7 @@ Rectangle {
                 objectName: "sidebarSmartScan"
                 symbol: "sparkles.rectangle.stack"
                 label: qsTrId("sidebar.smartScan.label")
-                selected: sidebar.navigation.destination === Destination.dashboard
+                selected: sidebar.navigation.destination === Destination.Dashboard
                 solidBadge: selected
                 onActivated: sidebar.navigation.showSmartScan()
             }
@@ -58,7 +58,7 @@ Rectangle {
                     symbol: Modules.symbol(modelData)
                     label: Modules.name(modelData)
                     tint: Theme.moduleColor(modelData)
-                    selected: sidebar.navigation.destination === Destination.module
+                    selected: sidebar.navigation.destination === Destination.Module
                               && sidebar.navigation.moduleID === modelData
                     onActivated: sidebar.navigation.showModule(modelData)
                 }
@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "sidebarSecurity"
                 symbol: "shield.lefthalf.filled"
                 label: qsTrId("sidebar.security.malwareScan")
-                selected: sidebar.navigation.destination === Destination.security
+                selected: sidebar.navigation.destination === Destination.Security
                 onActivated: sidebar.navigation.showSecurity()
             }
         }

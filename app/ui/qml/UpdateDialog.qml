@@ -11,14 +11,14 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 80 : 460)
+    width: 460  // the main window is at least 1000 wide
     title: qsTrId("updater.title")
     closePolicy: Popup.CloseOnEscape
 
     contentItem: RowLayout {
         spacing: 12
         BusyIndicator {
-            visible: dialog.updater.outcome === UpdateOutcome.checking
+            visible: dialog.updater.outcome === UpdateOutcome.Checking
             running: visible
             Accessible.name: qsTrId("updater.checking")
         }
@@ -29,11 +29,11 @@ Dialog {
             color: Theme.text
             text: {
                 switch (dialog.updater.outcome) {
-                case UpdateOutcome.upToDate:
+                case UpdateOutcome.UpToDate:
                     return qsTrId("updater.upToDate").arg(dialog.updater.currentVersion)
-                case UpdateOutcome.available:
+                case UpdateOutcome.Available:
                     return qsTrId("updater.available").arg(dialog.updater.latestVersion).arg(dialog.updater.currentVersion)
-                case UpdateOutcome.failed:
+                case UpdateOutcome.Failed:
                     return qsTrId("updater.failed").arg(dialog.updater.error)
                 default:
                     return qsTrId("updater.checking")
@@ -47,7 +47,7 @@ Dialog {
         Button {
             objectName: "downloadButton"
             Layout.bottomMargin: 12
-            visible: dialog.updater.outcome === UpdateOutcome.available && dialog.updater.downloadLink.toString() !== ""
+            visible: dialog.updater.outcome === UpdateOutcome.Available && dialog.updater.downloadLink.toString() !== ""
             text: qsTrId("updater.download")
             Accessible.name: text
             onClicked: Qt.openUrlExternally(dialog.updater.downloadLink)
