@@ -92,9 +92,12 @@ TEST_F(ModuleScreen, AfterACleanupEachRecordCanBePutBackAndDoneReturnsToIdle)
     auto* list = find("deletedList");
     ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() == 3; }));
 
-    store().restore(store().deletedItems().first().id);
+    // The moves run in parallel, so the records come in any order.
+    const DeletedItemRecord record = store().deletedItems().first();
+    ASSERT_FALSE(QFile::exists(record.originalURL.toLocalFile()));
+    store().restore(record.id);
     EXPECT_TRUE(waitFor([&] { return list->property("count").toInt() == 2; }));
-    EXPECT_TRUE(QFile::exists(world().home() + "/Desktop/Shot 1.png"));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(record.originalURL.toLocalFile()); }));  // moved back on a worker
 
     click("doneButton");
     EXPECT_TRUE(shows("scanButton"));
