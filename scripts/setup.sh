@@ -20,6 +20,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-window
   qt6-multimedia-dev qml6-module-qtmultimedia
   fonts-noto-cjk fonts-material-design-icons-iconfont
+  # What the package needs at run time beyond its libraries (its install test checks).
+  qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6
   # Screenshots of the real window without a display.
   xvfb
 )
