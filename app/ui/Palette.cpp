@@ -100,5 +100,17 @@ QColor Palette::secondaryText() const { return mix(window(), text(), 0.62f); }
 QColor Palette::separator() const { return mix(window(), text(), 0.15f); }
 QColor Palette::hover() const { return mix(window(), text(), 0.08f); }
 QColor Palette::selection() const { return mix(window(), brand(), m_dark ? 0.35f : 0.18f); }
+QColor Palette::button() const { return desktop().color(QPalette::Button); }
+QColor Palette::buttonText() const { return desktop().color(QPalette::ButtonText); }
+QColor Palette::highlightedText() const { return desktop().color(QPalette::HighlightedText); }
+QColor Palette::placeholderText() const { return desktop().color(QPalette::PlaceholderText); }
+QColor Palette::light() const { return desktop().color(QPalette::Light); }
+QColor Palette::midlight() const { return desktop().color(QPalette::Midlight); }
+QColor Palette::mid() const { return desktop().color(QPalette::Mid); }
+QColor Palette::darkShade() const { return desktop().color(QPalette::Dark); }
+QColor Palette::shadow() const { return desktop().color(QPalette::Shadow); }
+QColor Palette::toolTipBase() const { return desktop().color(QPalette::ToolTipBase); }
+QColor Palette::toolTipText() const { return desktop().color(QPalette::ToolTipText); }
+QColor Palette::disabledText() const { return desktop().color(QPalette::Disabled, QPalette::Text); }
 
 }  // namespace tovlin::ui

@@ -22,7 +22,7 @@ class Palette : public QObject {
     Q_PROPERTY(QColor caution READ caution CONSTANT)
     Q_PROPERTY(QColor granted READ granted NOTIFY changed)
     Q_PROPERTY(QColor missing READ missing NOTIFY changed)
-    Q_PROPERTY(bool dark READ isDark NOTIFY changed)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(QColor window READ window NOTIFY changed)
     Q_PROPERTY(QColor sidebar READ sidebar NOTIFY changed)
@@ -32,6 +32,22 @@ class Palette : public QObject {
     Q_PROPERTY(QColor separator READ separator NOTIFY changed)
     Q_PROPERTY(QColor hover READ hover NOTIFY changed)
     Q_PROPERTY(QColor selection READ selection NOTIFY changed)
+    // The desktop's roles for the standard controls (buttons, fields, menus), which the
+    // windows hand to their controls: Qt Quick's own default does not follow a palette the
+    // application was given.
+    Q_PROPERTY(QColor button READ button NOTIFY changed)
+    Q_PROPERTY(QColor buttonText READ buttonText NOTIFY changed)
+    Q_PROPERTY(QColor base READ card NOTIFY changed)
+    Q_PROPERTY(QColor highlightedText READ highlightedText NOTIFY changed)
+    Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
+    Q_PROPERTY(QColor shadeLight READ light NOTIFY changed)
+    Q_PROPERTY(QColor shadeMidlight READ midlight NOTIFY changed)
+    Q_PROPERTY(QColor shadeMid READ mid NOTIFY changed)
+    Q_PROPERTY(QColor shadeDark READ darkShade NOTIFY changed)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
+    Q_PROPERTY(QColor toolTipBase READ toolTipBase NOTIFY changed)
+    Q_PROPERTY(QColor toolTipText READ toolTipText NOTIFY changed)
+    Q_PROPERTY(QColor disabledText READ disabledText NOTIFY changed)
 
 public:
     explicit Palette(QObject* parent = nullptr);
@@ -57,6 +73,18 @@ public:
     QColor separator() const;
     QColor hover() const;
     QColor selection() const;
+    QColor button() const;
+    QColor buttonText() const;
+    QColor highlightedText() const;
+    QColor placeholderText() const;
+    QColor light() const;
+    QColor midlight() const;
+    QColor mid() const;
+    QColor darkShade() const;
+    QColor shadow() const;
+    QColor toolTipBase() const;
+    QColor toolTipText() const;
+    QColor disabledText() const;
 
 Q_SIGNALS:
     void changed();

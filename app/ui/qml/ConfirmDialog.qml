@@ -12,6 +12,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
+    header: DialogTitle { text: dialog.title }
     width: 440  // the main window is at least 1000 wide
     closePolicy: Popup.CloseOnEscape
     onOpened: cancelButton.forceActiveFocus()
@@ -33,7 +35,7 @@ Dialog {
         Button {
             id: cancelButton
             objectName: "cancelButton"
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: 20
             text: qsTrId("common.button.cancel")
             Accessible.name: text
             onClicked: dialog.reject()
@@ -41,8 +43,8 @@ Dialog {
         }
         TintedButton {
             objectName: "acceptButton"
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 20
             text: dialog.acceptText
             destructive: dialog.destructive
             onClicked: dialog.accept()

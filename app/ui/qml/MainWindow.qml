@@ -13,6 +13,27 @@ ApplicationWindow {
     width: 1100
     height: 720
     color: Theme.window
+    // Controls take the desktop's palette through the window (see Theme).
+    palette.window: Theme.window
+    palette.windowText: Theme.text
+    palette.base: Theme.base
+    palette.alternateBase: Theme.window
+    palette.text: Theme.text
+    palette.button: Theme.button
+    palette.buttonText: Theme.buttonText
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.highlightedText
+    palette.placeholderText: Theme.placeholderText
+    palette.light: Theme.shadeLight
+    palette.midlight: Theme.shadeMidlight
+    palette.mid: Theme.shadeMid
+    palette.dark: Theme.shadeDark
+    palette.shadow: Theme.shadow
+    palette.toolTipBase: Theme.toolTipBase
+    palette.toolTipText: Theme.toolTipText
+    palette.disabled.text: Theme.disabledText
+    palette.disabled.windowText: Theme.disabledText
+    palette.disabled.buttonText: Theme.disabledText
 
     menuBar: MenuBar {
         Menu {
@@ -90,6 +111,8 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
         width: 420
         modal: true
+        padding: 20
+        header: DialogTitle { text: about.title }
         title: qsTrId("menu.about")
         standardButtons: Dialog.Close
         closePolicy: Popup.CloseOnEscape

@@ -10,6 +10,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
+    header: DialogTitle { text: dialog.title }
     width: 520  // the main window is at least 1000 wide
     title: Modules.permissionLabel(permission)
     closePolicy: Popup.CloseOnEscape

@@ -11,6 +11,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
+    header: DialogTitle { text: dialog.title }
     width: 460  // the main window is at least 1000 wide
     title: Modules.permissionLabel(Permission.PhotosAccess)
     closePolicy: Popup.CloseOnEscape
@@ -32,7 +34,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "denyButton"
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: 20
             text: qsTrId("permissiondialog.photos.deny")
             Accessible.name: text
             onClicked: { App.permissions.answerPhotosRequest(false, -1); dialog.close() }
@@ -41,8 +43,8 @@ Dialog {
         TintedButton {
             id: allowButton
             objectName: "allowButton"
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 20
             text: qsTrId("permissiondialog.photos.allow")
             onClicked: { App.permissions.answerPhotosRequest(true, dialog.scanModuleID); dialog.close() }
         }

@@ -15,6 +15,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
+    header: DialogTitle { text: sheet.title }
     width: 600
     height: 560
     closePolicy: Popup.CloseOnEscape
@@ -93,15 +95,15 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "selectButton"
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: 20
             text: sheet.selected ? qsTrId("results.photo.button.deselect") : qsTrId("results.photo.button.select")
             Accessible.name: text
             onClicked: sheet.results.toggle(sheet.row)
         }
         Button {
             objectName: "closeButton"
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 20
             text: qsTrId("results.photo.button.close")
             Accessible.name: text
             onClicked: sheet.close()

@@ -11,6 +11,8 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    padding: 20
+    header: DialogTitle { text: dialog.title }
     width: 460  // the main window is at least 1000 wide
     title: qsTrId("updater.title")
     closePolicy: Popup.CloseOnEscape
@@ -46,7 +48,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         Button {
             objectName: "downloadButton"
-            Layout.bottomMargin: 12
+            Layout.bottomMargin: 20
             visible: dialog.updater.outcome === UpdateOutcome.Available && dialog.updater.downloadLink.toString() !== ""
             text: qsTrId("updater.download")
             Accessible.name: text
@@ -54,8 +56,8 @@ Dialog {
         }
         Button {
             objectName: "closeButton"
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 20
             text: qsTrId("common.button.close")
             Accessible.name: text
             onClicked: dialog.close()
