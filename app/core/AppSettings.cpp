@@ -144,9 +144,16 @@ void AppSettings::load(Loading loading)
         m_defaults.keepCopyAside();
         noteSetAside();
     }
+    bool changedMeanwhile = false;
     write([&] {
         m_defaults.modify([&](QVariantMap& values) {
             for (const auto& [key, form] : changes) {
+                // Another process may have stored this key since it was read: what it
+                // stored wins over a value only put in a form here.
+                if (values.contains(key) != stored.contains(key) || values.value(key) != stored.value(key)) {
+                    changedMeanwhile = true;
+                    continue;
+                }
                 if (form.isValid())
                     values.insert(key, form);
                 else
@@ -154,6 +161,9 @@ void AppSettings::load(Loading loading)
             }
         });
     });
+    // Take up what the other process stored (the store now holds the file as it is).
+    if (changedMeanwhile)
+        load(Loading::readOnly);
 }
 
 void AppSettings::noteSetAside()

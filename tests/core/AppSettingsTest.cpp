@@ -53,6 +53,26 @@ TEST(AppSettings, MissingKeysLoadAsDefaultsAndAreWrittenBack)
     EXPECT_EQ(disk.value(QStringLiteral("ignoredThreatSignatures")), QVariant(QVariantList()));
 }
 
+// The store's write-back of missing keys must not undo what another process stored after
+// this one read the file.
+TEST(AppSettings, WritingBackMissingKeysKeepsWhatAnotherProcessStoredMeanwhile)
+{
+    Fixture f;  // f.defaults read the file while nothing was stored
+    {
+        DefaultsDatabase other(f.path);
+        AppSettings elsewhere(other);
+        ASSERT_TRUE(elsewhere.addExcludedFolder(QStringLiteral("/x")));
+        elsewhere.setLastFreedSize(7);
+    }
+    AppSettings late(*f.defaults);
+
+    const QVariantMap disk = f.onDisk();
+    EXPECT_EQ(disk.value(QStringLiteral("excludedFolders")), QVariant(QVariantList{QStringLiteral("/x")}));
+    EXPECT_EQ(disk.value(QStringLiteral("lastFreedSize")), QVariant(qint64(7)));
+    EXPECT_EQ(late.excludedFolders(), QStringList{QStringLiteral("/x")});
+    EXPECT_EQ(late.lastFreedSize(), 7);
+}
+
 TEST(AppSettings, LoadsStoredValues)
 {
     Fixture f;
