@@ -50,9 +50,14 @@ QTextStream& err()
 bool stderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 bool stdinIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
-void printJsonLine(const QJsonObject& object)
+void writeJsonLine(const QJsonObject& object)
 {
     out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
+}
+
+void printJsonLine(const QJsonObject& object)
+{
+    writeJsonLine(object);
     out().flush();
 }
 

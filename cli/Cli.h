@@ -37,6 +37,8 @@ bool stdinIsTerminal();
 
 // Prints one compact JSON object on its own line.
 void printJsonLine(const QJsonObject& object);
+// The same without flushing: for many lines in a row, flushed together after them.
+void writeJsonLine(const QJsonObject& object);
 
 // Asks a yes/no question on the terminal; false unless the answer starts with y.
 bool confirm(const QString& question);

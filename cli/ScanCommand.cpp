@@ -7,6 +7,7 @@
 #include "PathBytes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonObject>
 
@@ -65,6 +66,12 @@ int runScan(const Arguments& arguments)
     QEventLoop loop;
     InterruptWatcher interrupts;
 
+    // Items are printed as they come, flushed at most every so often: a scan that finds
+    // hundreds of items quickly would otherwise spend a system call on each.
+    QElapsedTimer sinceFlush;
+    sinceFlush.start();
+    constexpr qint64 flushIntervalMs = 50;
+
     ItemStream<CleanupItem> stream = module->scan();
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &loop, [&stream] { stream.cancel(); });
     stream.consume(
@@ -74,7 +81,7 @@ int runScan(const Arguments& arguments)
                 ++count;
                 total += item.size;
                 if (json) {
-                    printJsonLine({{QStringLiteral("id"), item.id.toString(QUuid::WithoutBraces)},
+                    writeJsonLine({{QStringLiteral("id"), item.id.toString(QUuid::WithoutBraces)},
                                    {QStringLiteral("module"), moduleid::rawValue(item.moduleID)},
                                    {QStringLiteral("name"), item.displayName},
                                    {QStringLiteral("path"), itemLocation(item)},
@@ -86,7 +93,10 @@ int runScan(const Arguments& arguments)
                           << itemLocation(item) << '\n';
                 }
             }
-            out().flush();
+            if (sinceFlush.elapsed() >= flushIntervalMs) {
+                out().flush();
+                sinceFlush.restart();
+            }
             if (liveCount) {
                 err() << "\rScanning… " << count << " items";
                 err().flush();

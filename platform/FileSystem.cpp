@@ -174,6 +174,8 @@ void walkTree(const QString& root, const WalkOptions& options,
         const NameEntry& raw = level.entries[level.next++];
         if (options.skipHidden && raw.name.startsWith('.'))
             continue;
+        if (options.fileNameFilter && raw.type != DT_DIR && raw.type != DT_UNKNOWN && !options.fileNameFilter(raw.name))
+            continue;
 
         FileEntry entry;
         entry.name = decodePath(raw.name);

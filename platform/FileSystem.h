@@ -47,6 +47,10 @@ struct WalkOptions {
     bool skipPackageDescendants = false;   // packages are reported but not entered
     bool withAttributes = true;
     bool stayOnFileSystem = true;          // a folder on another file system (a mount point) is reported but not entered
+    // When set, an entry the listing says is not a folder is reported only when this
+    // accepts its name (the raw bytes): a walk looking for a few names among many then
+    // does no work for the others. Folders are always reported.
+    std::function<bool(const QByteArray& name)> fileNameFilter;
 };
 
 enum class WalkControl { Continue, SkipDescendants, Stop };

@@ -3,6 +3,8 @@
 #include "FileSystem.h"
 #include "RootLink.h"
 
+#include <QByteArrayView>
+
 namespace tovlin {
 
 DMGCleaner::DMGCleaner(QString downloadsPath, QStringList extensions)
@@ -23,12 +25,45 @@ bool DMGCleaner::isDiskImageName(const QString& name, const QStringList& extensi
     return false;
 }
 
+namespace {
+
+// isDiskImageName on the raw bytes of a name, for the extensions that are ASCII: decides
+// without decoding the name, which matters for the tens of thousands a walk of Downloads
+// passes over. A name with another extension is let through for isDiskImageName to judge.
+std::function<bool(const QByteArray&)> diskImageNameFilter(const QStringList& extensions)
+{
+    QList<QByteArray> ascii;
+    for (const QString& extension : extensions) {
+        for (const QChar c : extension) {
+            if (c.unicode() >= 0x80)
+                return {};
+        }
+        ascii << extension.toLatin1();
+    }
+    return [ascii](const QByteArray& name) {
+        const qsizetype dot = name.lastIndexOf('.');
+        if (dot <= 0)
+            return false;
+        const QByteArrayView extension = QByteArrayView(name).sliced(dot + 1);
+        for (const QByteArray& candidate : ascii) {
+            if (extension.size() == candidate.size() && qstrnicmp(extension.data(), candidate.constData(), candidate.size()) == 0)
+                return true;
+        }
+        return false;
+    };
+}
+
+}  // namespace
+
 ItemStream<CleanupItem> DMGCleaner::scan()
 {
     return ItemStream<CleanupItem>::run([downloads = m_downloadsPath,
                                          extensions = m_extensions](StreamSink<CleanupItem>& sink) {
         // Only disk-image names are stat'ed; everything else is judged from readdir.
-        const WalkOptions options{.skipHidden = true, .skipPackageDescendants = false, .withAttributes = false};
+        const WalkOptions options{.skipHidden = true,
+                                  .skipPackageDescendants = false,
+                                  .withAttributes = false,
+                                  .fileNameFilter = diskImageNameFilter(extensions)};
         // Removals later start from the folder walked and refuse it if it was replaced.
         const QString root = followRootLink(downloads);
         const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
