@@ -3,10 +3,12 @@
 #include "AppContext.h"
 #include "AppSettings.h"
 #include "UiEngine.h"
+#include "WindowFrameMemory.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TovlinPlugin)
@@ -30,7 +32,11 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     tovlin::ui::prepareEngine(engine, context);
     engine.load(QUrl(QString::fromLatin1(tovlin::ui::kMainWindowUrl)));
-    if (engine.rootObjects().isEmpty())
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window)
         return 1;
+    // Where the user left it, before it first appears.
+    tovlin::ui::WindowFrameMemory frame(*window, container.environment().places.settingsFile, QStringLiteral("main"));
+    window->show();
     return QGuiApplication::exec();
 }
