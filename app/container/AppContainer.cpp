@@ -3,9 +3,6 @@
 #include "AppSettings.h"
 #include "CleanupModules.h"
 #include "DefaultsDatabase.h"
-#include "FileSystem.h"
-
-#include <QProcessEnvironment>
 #include "HelperConnection.h"
 #include "HelperProtocol.h"
 #include "MemoryInfoStore.h"
@@ -20,20 +17,6 @@
 #include "Updater.h"
 
 namespace tovlin {
-
-ContainerEnvironment ContainerEnvironment::production()
-{
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const SystemPaths system = SystemPaths::production();
-    HomeLayout layout = defaultHomeLayout;
-    try {
-        layout = chooseHomeLayout(std::nullopt, environment);
-    } catch (const HomeLayoutError&) {
-        // An unknown layout name in the environment: the default serves.
-    }
-    return {HomeLocations::forLayout(layout, homeDirectory(), system, environment), system,
-            QString::fromLatin1(helper::kSocketPath)};
-}
 
 AppContainer::AppContainer(const ContainerEnvironment& environment)
     : m_environment(environment)
@@ -61,8 +44,8 @@ AppContainer::AppContainer(const ContainerEnvironment& environment)
     uninstaller.roots = {places.home, environment.system.systemLibrary};
     m_uninstallerStore = std::make_unique<UninstallerStore>(*m_helperConnection, uninstaller);
     // 9. The updater, started at once.
-    m_updater = std::make_unique<Updater>(Updater::productionFeed(), version());
-    m_updater->start();
+    if (environment.makeUpdater)
+        m_updater = environment.makeUpdater();
 }
 
 QString AppContainer::version() { return QStringLiteral(TOVLIN_VERSION); }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tovlin {
@@ -29,9 +30,12 @@ struct ContainerEnvironment {
     QString helperSocket;
     // Commands that only read load the settings without writing anything back.
     AppSettings::Loading settingsLoading = AppSettings::Loading::writeBack;
+    // Builds the window's updater, started. Commands of the command line build none, and
+    // so never load the network library it needs.
+    std::function<std::unique_ptr<Updater>()> makeUpdater = nullptr;
 
     // The running user's home in the layout TOVLIN_HOME_LAYOUT names (else the default),
-    // the production paths and the installed helper's socket.
+    // the production paths, the installed helper's socket and the updater.
     static ContainerEnvironment production();
 };
 
@@ -55,7 +59,8 @@ public:
     SystemStatsStore& systemStatsStore() const { return *m_systemStatsStore; }
     // The user's photo library, shared with the scan store (which deletes through it).
     PhotoLibrary& photoLibrary() const { return *m_photoLibrary; }
-    // Started when built: its check command becomes available on the event loop.
+    // Started when built: its check command becomes available on the event loop. Only
+    // in an environment that builds one (production's).
     Updater& updater() const { return *m_updater; }
     // This program's version, which the updater compares with the feed's.
     static QString version();

@@ -114,3 +114,20 @@ TEST(ScanCommand, ANameThatIsNotUtf8IsShownEscapedAndCanBeCleaned)
     EXPECT_EQ(clean.exitCode, 0) << clean.error.toStdString();
     EXPECT_NE(::access(folder.constData(), F_OK), 0);
 }
+
+// Every command pays for each library the program loads before it starts: the network
+// library (and the Kerberos and proxy libraries it brings) has no business there, since
+// the helper is reached through a local socket of our own.
+TEST(ScanCommand, TheProgramLoadsNoNetworkLibrary)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_TRACE_LOADED_OBJECTS", "1");  // the dynamic loader lists what it loads, and stops
+    process.setProcessEnvironment(environment);
+    process.start(TOVLIN_CLI_PATH, QStringList());
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QByteArray loaded = process.readAllStandardOutput();
+    ASSERT_TRUE(loaded.contains("libQt6Core")) << loaded.constData();
+    EXPECT_FALSE(loaded.contains("libQt6Network")) << loaded.constData();
+    EXPECT_FALSE(loaded.contains("libgssapi")) << loaded.constData();
+}
