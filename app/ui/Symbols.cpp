@@ -19,6 +19,7 @@ struct SymbolRow {
 
 // Sorted by name (checked by the tests), so lookups are a binary search.
 constexpr std::array symbolRows = {
+    SymbolRow{"app", "web_asset", 0xe069},
     SymbolRow{"app.badge.checkmark", "verified", 0xef76},
     SymbolRow{"arrow.clockwise", "refresh", 0xe5d5},
     SymbolRow{"arrow.counterclockwise", "replay", 0xe042},

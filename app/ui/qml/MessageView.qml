@@ -32,6 +32,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: message.text
+            textFormat: Text.PlainText
             visible: text !== ""
             color: Theme.text
             wrapMode: Text.WordWrap

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// How to fix a finding by hand: its title and detail, then the hint when there is one.
+Dialog {
+    id: sheet
+    objectName: "remediationSheet"
+    property var finding: ({})
+
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 80 : 480)
+    closePolicy: Popup.CloseOnEscape
+    Accessible.role: Accessible.Dialog
+    Accessible.name: sheetTitle.text
+    onOpened: dismiss.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: 10
+        Text {
+            id: sheetTitle
+            objectName: "sheetTitle"
+            Layout.fillWidth: true
+            text: sheet.finding.title || ""
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.weight: Font.Bold
+            wrapMode: Text.WordWrap
+            color: Palette.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            Layout.fillWidth: true
+            text: sheet.finding.detail || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Palette.secondaryText
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            visible: hintText.text !== ""
+            color: Palette.separator
+        }
+        Text {
+            objectName: "sheetHintHeading"
+            visible: hintText.text !== ""
+            text: "How to fix:"
+            font.weight: Font.Bold
+            color: Palette.text
+        }
+        Text {
+            id: hintText
+            objectName: "sheetHint"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: sheet.finding.hint || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Palette.text
+        }
+    }
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        TintedButton {
+            id: dismiss
+            objectName: "dismissButton"
+            Layout.margins: 12
+            text: "Dismiss"
+            onClicked: sheet.close()
+        }
+    }
+}
