@@ -22,6 +22,6 @@ Item {
         visible: picture.status === AppIcon.Missing
         name: "app"
         size: icon.size * 0.9
-        color: Palette.secondaryText
+        color: Theme.secondaryText
     }
 }

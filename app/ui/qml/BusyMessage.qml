@@ -28,7 +28,7 @@ Item {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: busy.text
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         Button {
             objectName: "busyCancelButton"

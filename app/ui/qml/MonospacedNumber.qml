@@ -7,7 +7,7 @@ Row {
     id: number
     property string text
     property font font
-    property color color: Palette.text
+    property color color: Theme.text
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -28,7 +28,7 @@ Dialog {
             font.pixelSize: 16
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
-            color: Palette.text
+            color: Theme.text
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -37,20 +37,20 @@ Dialog {
             text: sheet.finding.detail || ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             visible: hintText.text !== ""
-            color: Palette.separator
+            color: Theme.separator
         }
         Text {
             objectName: "sheetHintHeading"
             visible: hintText.text !== ""
             text: "How to fix:"
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
         }
         Text {
             id: hintText
@@ -60,7 +60,7 @@ Dialog {
             text: sheet.finding.hint || ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Palette.text
+            color: Theme.text
         }
     }
     footer: RowLayout {

@@ -12,9 +12,9 @@ Rectangle {
     visible: findings.failureMessage !== ""
     implicitHeight: visible ? bannerRow.implicitHeight + 16 : 0
     radius: 8
-    color: Qt.rgba(Palette.missing.r, Palette.missing.g, Palette.missing.b, 0.12)
+    color: Qt.rgba(Theme.missing.r, Theme.missing.g, Theme.missing.b, 0.12)
     border.width: 1
-    border.color: Qt.rgba(Palette.missing.r, Palette.missing.g, Palette.missing.b, 0.4)
+    border.color: Qt.rgba(Theme.missing.r, Theme.missing.g, Theme.missing.b, 0.4)
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message.text
 
@@ -24,7 +24,7 @@ Rectangle {
         anchors.margins: 8
         anchors.leftMargin: 12
         spacing: 8
-        Symbol { name: "exclamationmark.triangle.fill"; size: 18; color: Palette.missing }
+        Symbol { name: "exclamationmark.triangle.fill"; size: 18; color: Theme.missing }
         Text {
             id: message
             objectName: "trashFailureText"
@@ -32,13 +32,13 @@ Rectangle {
             text: banner.findings.failureMessage
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Palette.text
+            color: Theme.text
         }
         SymbolButton {
             objectName: "dismissFailureButton"
             symbol: "xmark.circle.fill"
             symbolSize: 16
-            tint: Palette.secondaryText
+            tint: Theme.secondaryText
             accessibleName: qsTrId("common.button.close")
             onClicked: banner.findings.dismissFailure()
         }

@@ -18,7 +18,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             name: "shield.lefthalf.filled"
             size: 64
-            color: Palette.brand
+            color: Theme.brand
         }
         Text {
             Layout.fillWidth: true
@@ -27,7 +27,7 @@ Item {
             font.pixelSize: 22
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
-            color: Palette.text
+            color: Theme.text
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -36,7 +36,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("security.scan.idle.subtitle")
             wrapMode: Text.WordWrap
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         TintedButton {
             objectName: "startScanButton"
@@ -52,7 +52,7 @@ Item {
             visible: idle.findings.count > 0
             text: qsTrId("security.scan.idle.lastScan").arg(idle.store.criticalCount).arg(idle.store.warningCount)
             font.pixelSize: 12
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             wrapMode: Text.WordWrap
         }
     }

@@ -26,36 +26,36 @@ Item {
                 objectName: "criticalLabel"
                 visible: results.store.criticalCount > 0
                 spacing: 6
-                Symbol { name: "exclamationmark.triangle.fill"; size: 20; color: Palette.missing }
+                Symbol { name: "exclamationmark.triangle.fill"; size: 20; color: Theme.missing }
                 Text {
                     objectName: "criticalText"
                     text: qsTrId("security.results.criticalCount").arg(results.store.criticalCount)
                     font.weight: Font.DemiBold
-                    color: Palette.missing
+                    color: Theme.missing
                 }
             }
             RowLayout {
                 objectName: "warningLabel"
                 visible: results.store.warningCount > 0
                 spacing: 6
-                Symbol { name: "exclamationmark.circle.fill"; size: 20; color: Palette.caution }
+                Symbol { name: "exclamationmark.circle.fill"; size: 20; color: Theme.caution }
                 Text {
                     objectName: "warningText"
                     text: qsTrId("security.results.warningCount").arg(results.store.warningCount)
                     font.weight: Font.DemiBold
-                    color: Palette.caution
+                    color: Theme.caution
                 }
             }
             RowLayout {
                 objectName: "noThreatsLabel"
                 visible: results.findings.count === 0
                 spacing: 6
-                Symbol { name: "checkmark.shield.fill"; size: 20; color: Palette.granted }
+                Symbol { name: "checkmark.shield.fill"; size: 20; color: Theme.granted }
                 Text {
                     objectName: "noThreatsText"
                     text: qsTrId("security.results.noThreatsFound")
                     font.weight: Font.DemiBold
-                    color: Palette.granted
+                    color: Theme.granted
                 }
             }
             Item { Layout.fillWidth: true }
@@ -74,7 +74,7 @@ Item {
                 onClicked: results.store.remediateSelected()
             }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Palette.separator }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
 
         SecurityFailureBanner {
             Layout.fillWidth: true
@@ -92,7 +92,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             text: qsTrId("security.scan.noThreats")
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
 
         ListView {
@@ -125,7 +125,7 @@ Item {
                 text: section
                 font.pixelSize: 13
                 font.weight: Font.Bold
-                color: Palette.secondaryText
+                color: Theme.secondaryText
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "securityScreen"
     readonly property var store: App.securityStore
 
-    color: Palette.window
+    color: Theme.window
 
     FindingsModel {
         id: findingList

@@ -7,8 +7,8 @@ Rectangle {
     property string severity
     property string text
 
-    readonly property color tint: severity === "critical" ? Palette.missing
-                                : severity === "warning" ? Palette.caution : Palette.secondaryText
+    readonly property color tint: severity === "critical" ? Theme.missing
+                                : severity === "warning" ? Theme.caution : Theme.secondaryText
     implicitWidth: label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4
     radius: 4

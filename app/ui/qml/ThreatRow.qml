@@ -24,7 +24,7 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 20
     radius: 8
-    color: selected ? Palette.selection : (current || hover.hovered ? Palette.hover : "transparent")
+    color: selected ? Theme.selection : (current || hover.hovered ? Theme.hover : "transparent")
     Accessible.role: Accessible.ListItem
     Accessible.name: badge + ", " + title
     Accessible.description: detail
@@ -44,7 +44,7 @@ Rectangle {
             objectName: "findingTick"
             Layout.alignment: Qt.AlignTop
             symbol: row.selected ? "checkmark.square.fill" : "square"
-            tint: row.selected ? Palette.accent : Palette.secondaryText
+            tint: row.selected ? Theme.accent : Theme.secondaryText
             accessibleName: qsTrId("results.selectItem").arg(row.title)
             checkable: true
             checked: row.selected
@@ -56,7 +56,7 @@ Rectangle {
             Layout.topMargin: 4
             name: row.symbol
             size: 20
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -71,7 +71,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
-                    color: Palette.text
+                    color: Theme.text
                 }
             }
             Text {
@@ -81,7 +81,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
             Text {
                 objectName: "findingPath"
@@ -91,7 +91,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.pixelSize: 11
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
         }
         Button {
@@ -106,7 +106,7 @@ Rectangle {
             objectName: "infoButton"
             visible: !row.canRemediate
             symbol: "info.circle"
-            tint: Palette.accent
+            tint: Theme.accent
             accessibleName: qsTrId("security.row.moreInfo")
             onClicked: row.info()
         }

@@ -20,14 +20,14 @@ Item {
             Layout.margins: 20
             Layout.bottomMargin: 12
             spacing: 12
-            Symbol { name: Modules.symbol(Module.appUninstaller); color: Palette.moduleColor(Module.appUninstaller); size: 22 }
+            Symbol { name: Modules.symbol(Module.appUninstaller); color: Theme.moduleColor(Module.appUninstaller); size: 22 }
             Text {
                 objectName: "appCount"
                 Layout.fillWidth: true
                 text: qsTrId("uninstaller.list.count").arg(listView.apps.count)
                 font.pixelSize: 20
                 font.weight: Font.Bold
-                color: Palette.text
+                color: Theme.text
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -47,15 +47,15 @@ Item {
             Layout.rightMargin: 20
             implicitHeight: 34
             radius: 8
-            color: Palette.card
+            color: Theme.card
             border.width: search.activeFocus ? 2 : 1
-            border.color: search.activeFocus ? Palette.accent : Palette.separator
+            border.color: search.activeFocus ? Theme.accent : Theme.separator
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 anchors.rightMargin: 4
                 spacing: 6
-                Symbol { name: "magnifyingglass"; size: 18; color: Palette.secondaryText }
+                Symbol { name: "magnifyingglass"; size: 18; color: Theme.secondaryText }
                 TextField {
                     id: search
                     objectName: "searchField"
@@ -64,8 +64,8 @@ Item {
                     text: listView.apps.searchText
                     background: null
                     leftPadding: 0
-                    color: Palette.text
-                    placeholderTextColor: Palette.secondaryText
+                    color: Theme.text
+                    placeholderTextColor: Theme.secondaryText
                     selectByMouse: true
                     Accessible.name: placeholderText
                     onTextChanged: listView.apps.searchText = text
@@ -79,7 +79,7 @@ Item {
                     symbolSize: 16
                     implicitWidth: 24
                     implicitHeight: 24
-                    tint: Palette.secondaryText
+                    tint: Theme.secondaryText
                     accessibleName: qsTrId("uninstaller.list.clearSearch")
                     onClicked: { search.clear(); search.forceActiveFocus() }
                 }
@@ -95,19 +95,19 @@ Item {
             Layout.bottomMargin: 8
             implicitHeight: infoRow.implicitHeight + 16
             radius: 8
-            color: Qt.rgba(Palette.accent.r, Palette.accent.g, Palette.accent.b, 0.12)
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
             RowLayout {
                 id: infoRow
                 anchors.fill: parent
                 anchors.margins: 8
                 anchors.leftMargin: 12
                 spacing: 8
-                Symbol { Layout.alignment: Qt.AlignTop; name: "info.circle"; size: 18; color: Palette.accent }
+                Symbol { Layout.alignment: Qt.AlignTop; name: "info.circle"; size: 18; color: Theme.accent }
                 Text {
                     Layout.fillWidth: true
                     text: qsTrId("uninstaller.list.infoBar")
                     wrapMode: Text.WordWrap
-                    color: Palette.text
+                    color: Theme.text
                 }
             }
         }
@@ -135,7 +135,7 @@ Item {
             }
             Item { implicitWidth: 22 }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Palette.separator }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
 
         ListView {
             id: list
@@ -166,7 +166,7 @@ Item {
                 visible: list.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                color: Palette.secondaryText
+                color: Theme.secondaryText
                 text: listView.apps.searchText !== "" ? qsTrId("uninstaller.list.noMatch").arg(listView.apps.searchText)
                                                       : qsTrId("uninstaller.list.empty")
             }

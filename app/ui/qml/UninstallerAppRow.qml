@@ -13,7 +13,7 @@ Rectangle {
     signal opened()
 
     implicitHeight: 48
-    color: current ? Palette.selection : (hover.hovered ? Palette.hover : "transparent")
+    color: current ? Theme.selection : (hover.hovered ? Theme.hover : "transparent")
     Accessible.role: Accessible.ListItem
     Accessible.name: name + ", " + sizeText
     Accessible.onPressAction: row.opened()
@@ -34,18 +34,18 @@ Rectangle {
             Layout.fillWidth: true
             text: row.name
             elide: Text.ElideRight
-            color: Palette.text
+            color: Theme.text
         }
         Text {
             Layout.preferredWidth: 110
             horizontalAlignment: Text.AlignRight
             text: row.sizeText
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
         Symbol {
             name: "chevron.right"
             size: 18
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
     }
 }

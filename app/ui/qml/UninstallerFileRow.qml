@@ -16,7 +16,7 @@ Rectangle {
     signal toggled()
 
     implicitHeight: 46
-    color: hover.hovered ? Palette.hover : "transparent"
+    color: hover.hovered ? Theme.hover : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.name: path + ", " + category + ", " + sizeText
     Accessible.description: reason
@@ -45,21 +45,21 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.path
                 elide: Text.ElideMiddle
-                color: Palette.text
+                color: Theme.text
             }
             Text {
                 Layout.fillWidth: true
                 text: row.category
                 elide: Text.ElideRight
                 font.pixelSize: 11
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
         }
         Text {
             Layout.preferredWidth: 100
             horizontalAlignment: Text.AlignRight
             text: row.sizeText
-            color: Palette.text
+            color: Theme.text
         }
     }
 }

@@ -25,7 +25,7 @@ Item {
             text: qsTrId("uninstaller.progress.percent").arg(progress.percent)
             font.pixelSize: 56
             font.weight: Font.Bold
-            color: Palette.text
+            color: Theme.text
             // Each new figure rolls in from below.
             transform: Translate { id: roll }
             onTextChanged: rollIn.restart()
@@ -49,7 +49,7 @@ Item {
             text: qsTrId("uninstaller.progress.uninstalling")
             font.pixelSize: 16
             font.weight: Font.DemiBold
-            color: Palette.text
+            color: Theme.text
             wrapMode: Text.WordWrap
         }
         Text {
@@ -58,7 +58,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: progress.statusMessage
             textFormat: Text.PlainText
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             elide: Text.ElideMiddle
         }
         Text {
@@ -67,7 +67,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             visible: progress.total > 0
             text: qsTrId("uninstaller.progress.items").arg(progress.done).arg(progress.total)
-            color: Palette.secondaryText
+            color: Theme.secondaryText
         }
     }
 }

@@ -34,15 +34,15 @@ Item {
             onClicked: review.store.cancelReview()
             background: Rectangle {
                 radius: 6
-                color: back.hovered ? Palette.hover : "transparent"
+                color: back.hovered ? Theme.hover : "transparent"
                 border.width: back.visualFocus ? 1 : 0
-                border.color: Palette.accent
+                border.color: Theme.accent
             }
             contentItem: RowLayout {
                 id: backRow
                 spacing: 2
-                Symbol { name: "chevron.left"; size: 18; color: Palette.accent }
-                Text { id: backLabel; text: qsTrId("uninstaller.review.backLabel"); color: Palette.accent }
+                Symbol { name: "chevron.left"; size: 18; color: Theme.accent }
+                Text { id: backLabel; text: qsTrId("uninstaller.review.backLabel"); color: Theme.accent }
             }
         }
 
@@ -51,7 +51,7 @@ Item {
             text: qsTrId("uninstaller.review.section.application")
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: Palette.secondaryText
+            color: Theme.secondaryText
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -59,9 +59,9 @@ Item {
             Layout.fillWidth: true
             implicitHeight: appRow.implicitHeight + 24
             radius: 10
-            color: Palette.card
+            color: Theme.card
             border.width: 1
-            border.color: Palette.separator
+            border.color: Theme.separator
             RowLayout {
                 id: appRow
                 anchors.fill: parent
@@ -78,20 +78,20 @@ Item {
                         font.pixelSize: 16
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
-                        color: Palette.text
+                        color: Theme.text
                     }
                     Text {
                         Layout.fillWidth: true
                         text: plan.appPath
                         elide: Text.ElideMiddle
                         font.pixelSize: 11
-                        color: Palette.secondaryText
+                        color: Theme.secondaryText
                     }
                 }
                 Text {
                     objectName: "reviewAppSize"
                     text: plan.appSizeText
-                    color: Palette.text
+                    color: Theme.text
                 }
             }
         }
@@ -106,7 +106,7 @@ Item {
                 text: qsTrId("uninstaller.review.section.relatedFiles")
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: Palette.secondaryText
+                color: Theme.secondaryText
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -132,9 +132,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             radius: 10
-            color: Palette.card
+            color: Theme.card
             border.width: 1
-            border.color: Palette.separator
+            border.color: Theme.separator
             clip: true
 
             ListView {
@@ -165,7 +165,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("uninstaller.review.noRelatedFiles")
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
         }
 
@@ -175,14 +175,14 @@ Item {
             spacing: 8
             Text {
                 text: qsTrId("uninstaller.review.footer.totalLabel")
-                color: Palette.secondaryText
+                color: Theme.secondaryText
             }
             Text {
                 objectName: "reviewTotal"
                 Layout.fillWidth: true
                 text: plan.totalText
                 font.weight: Font.DemiBold
-                color: Palette.text
+                color: Theme.text
                 elide: Text.ElideRight
             }
             TintedButton {

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "uninstallerScreen"
     readonly property var store: App.uninstallerStore
 
-    color: Palette.window
+    color: Theme.window
 
     UninstallerStatus {
         id: uninstaller
@@ -74,7 +74,7 @@ Rectangle {
         MessageView {
             objectName: "uninstallComplete"
             symbol: "checkmark.circle.fill"
-            symbolColor: Palette.granted
+            symbolColor: Theme.granted
             title: qsTrId("uninstaller.complete.title")
             text: qsTrId("uninstaller.complete.freed").arg(uninstaller.freedText)
             TintedButton {
@@ -89,7 +89,7 @@ Rectangle {
         MessageView {
             objectName: "uninstallFailure"
             symbol: "exclamationmark.triangle.fill"
-            symbolColor: Palette.missing
+            symbolColor: Theme.missing
             title: qsTrId("uninstaller.error.title")
             text: uninstaller.errorMessage
             TintedButton {

@@ -175,7 +175,7 @@ const SceneList scenes({
          waitForPhase(stage, UninstallerPhase::Kind::ready);
          auto* screen = qobject_cast<QQuickItem*>(stage.find(QStringLiteral("uninstallerScreen")));
          QQmlComponent component(qmlEngine(screen));
-         component.setData("import QtQuick\nimport Tovlin\nRectangle { anchors.fill: parent; color: Palette.window;"
+         component.setData("import QtQuick\nimport Tovlin\nRectangle { anchors.fill: parent; color: Theme.window;"
                            " UninstallerProgress { anchors.fill: parent; percent: 100; fraction: 1; done: 8; total: 8;"
                            " statusMessage: \"Removing Firefox.app\u2026\" } }",
                            QUrl());
