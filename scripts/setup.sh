@@ -19,8 +19,6 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window
   qt6-multimedia-dev qml6-module-qtmultimedia
-  # Application icons: ICNS and the other formats beyond the built-in ones.
-  qt6-image-formats-plugins
   fonts-noto-cjk fonts-material-design-icons-iconfont
   # What the package needs at run time beyond its libraries (its install test checks).
   qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6

@@ -20,7 +20,7 @@ Item {
             Layout.margins: 20
             Layout.bottomMargin: 12
             spacing: 12
-            Symbol { name: Modules.symbol(Module.appUninstaller); color: Theme.moduleColor(Module.appUninstaller); size: 22 }
+            Symbol { name: Modules.symbol(Module.AppUninstaller); color: Theme.moduleColor(Module.AppUninstaller); size: 22 }
             Text {
                 objectName: "appCount"
                 Layout.fillWidth: true
