@@ -11,10 +11,9 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
-    width: Math.min(480, Overlay.overlay ? Overlay.overlay.width - 80 : 480)
+    padding: 20
+    width: 480  // the main window is at least 1000 wide
     closePolicy: Popup.CloseOnEscape
-    Accessible.role: Accessible.Dialog
-    Accessible.name: sheetTitle.text
     onOpened: dismiss.forceActiveFocus()
 
     contentItem: ColumnLayout {
@@ -68,7 +67,8 @@ Dialog {
         TintedButton {
             id: dismiss
             objectName: "dismissButton"
-            Layout.margins: 12
+            Layout.bottomMargin: 20
+            Layout.rightMargin: 20
             text: "Dismiss"
             onClicked: sheet.close()
         }

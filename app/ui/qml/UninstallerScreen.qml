@@ -31,7 +31,6 @@ Rectangle {
 
     Loader {
         anchors.fill: parent
-        active: sourceComponent !== null
         sourceComponent: {
             switch (uninstaller.phase) {
             case UninstallerStatus.Idle:
