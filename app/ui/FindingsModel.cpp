@@ -98,10 +98,17 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> FindingsModel::roleNames() const
 {
-    return {{FindingIDRole, "findingID"}, {SeverityRole, "severity"}, {SectionRole, "section"},
-            {BadgeRole, "badge"},         {SymbolRole, "symbol"},     {TitleRole, "title"},
-            {DetailRole, "detail"},       {PathRole, "path"},         {CanRemediateRole, "canRemediate"},
-            {HintRole, "hint"},           {SelectedRole, "selected"}};
+    return {{FindingIDRole, "findingID"},
+            {SeverityRole, "severity"},
+            {SectionRole, "section"},
+            {BadgeRole, "badge"},
+            {SymbolRole, "symbol"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {PathRole, "path"},
+            {CanRemediateRole, "canRemediate"},
+            {HintRole, "hint"},
+            {SelectedRole, "selected"}};
 }
 
 int FindingsModel::groupEnd(ThreatSeverity severity) const
