@@ -65,6 +65,8 @@ Dialog {
     footer: RowLayout {
         Item { Layout.fillWidth: true }
         TintedButton {
+            leftPadding: 16
+            rightPadding: 16
             id: dismiss
             objectName: "dismissButton"
             Layout.bottomMargin: 20

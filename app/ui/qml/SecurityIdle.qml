@@ -39,6 +39,8 @@ Item {
             color: Theme.secondaryText
         }
         TintedButton {
+            leftPadding: 16
+            rightPadding: 16
             objectName: "startScanButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 6

@@ -67,6 +67,8 @@ Item {
                 onClicked: results.store.startScan()
             }
             TintedButton {
+                leftPadding: 16
+                rightPadding: 16
                 objectName: "removeSelectedButton"
                 visible: results.findings.selectedCount > 0
                 text: qsTrId("security.list.removeSelected")

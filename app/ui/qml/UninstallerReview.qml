@@ -186,6 +186,8 @@ Item {
                 elide: Text.ElideRight
             }
             TintedButton {
+                leftPadding: 16
+                rightPadding: 16
                 objectName: "uninstallButton"
                 text: qsTrId("uninstaller.review.button.uninstall")
                 destructive: true

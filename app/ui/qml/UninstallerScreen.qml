@@ -77,6 +77,8 @@ Rectangle {
             title: qsTrId("uninstaller.complete.title")
             text: qsTrId("uninstaller.complete.freed").arg(uninstaller.freedText)
             TintedButton {
+                leftPadding: 16
+                rightPadding: 16
                 objectName: "doneButton"
                 text: qsTrId("common.button.done")
                 onClicked: screen.store.backToList()
@@ -92,6 +94,8 @@ Rectangle {
             title: qsTrId("uninstaller.error.title")
             text: uninstaller.errorMessage
             TintedButton {
+                leftPadding: 16
+                rightPadding: 16
                 objectName: "doneButton"
                 text: qsTrId("common.button.done")
                 onClicked: screen.store.backToList()
