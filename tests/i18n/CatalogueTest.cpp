@@ -25,7 +25,7 @@ const QStringList kLanguages = {"en", "ja", "zh-Hans", "ko", "es", "de", "fr"};
 // "com.tovlinsoft.tovlin.helper" is not a key because no area starts with its first
 // segment.
 const std::set<QString> kKeyAreas = {
-    "about",   "chip",       "common",      "completion", "dashboard",       "memory",  "menu",
+    "about",   "chip",       "common",      "completion", "dashboard",       "disk",       "memory",  "menu",
     "module",  "modulescan", "permission",  "permissiondialog", "results",   "scanning", "security",
     "settings", "sidebar",   "uninstaller", "updater",    "window",
 };

@@ -20,7 +20,7 @@ namespace {
 bool isKeyOrFile(const QString& literal)
 {
     static const QRegularExpression other(QStringLiteral(
-        R"(^(about|chip|common|completion|dashboard|memory|menu|module|modulescan|permission|permissiondialog|results|)"
+        R"(^(about|chip|common|completion|dashboard|disk|memory|menu|module|modulescan|permission|permissiondialog|results|)"
         R"(scanning|security|settings|sidebar|uninstaller|updater|window)\.|\.(qml|js|png|qm|ts|sock|sqlite|plist|json)$)"));
     // Domains, versions, colour names and the keys of the chips' maps are not symbols.
     static const QRegularExpression notSymbol(QStringLiteral(
