@@ -137,26 +137,43 @@ void Permissions::installHelper()
     if (m_helperInstalling || !m_environment.registerHelper)
         return;
     m_helperInstalling = true;
-    m_helperError.clear();
+    m_helperFailure.clear();
     Q_EMIT changed();
     auto registerHelper = m_environment.registerHelper;
     runOnWorker([this, registerHelper]() -> std::function<void()> {
         QString failure;
         try {
             registerHelper();
+        } catch (const RegistrationError& error) {
+            // The domain and code stay with the text: the screens tell a missing helper
+            // (code 1) and a refusal (code 2) apart by them.
+            failure = error.localizedDescription() + QStringLiteral(" (domain=") + error.domain()
+                + QStringLiteral(" code=") + QString::number(error.code()) + QLatin1Char(')');
         } catch (...) {
             failure = describeException(std::current_exception());
         }
         return [this, failure] {
             m_helperInstalling = false;
-            m_helperError = failure.isEmpty()
-                                ? QString()
-                                : helperErrorKey(failure, "modulescan.error.helper.notFound",
-                                                 "modulescan.error.helper.notAllowed");
+            m_helperFailure = failure;
             Q_EMIT changed();
             refresh();
         };
     });
+}
+
+QString Permissions::helperError() const
+{
+    if (m_helperFailure.isEmpty())
+        return {};
+    return helperErrorKey(m_helperFailure, "modulescan.error.helper.notFound", "modulescan.error.helper.notAllowed");
+}
+
+void Permissions::setInstalledLocation(bool installed)
+{
+    if (installed == m_environment.installedLocation)
+        return;
+    m_environment.installedLocation = installed;
+    Q_EMIT changed();
 }
 
 }  // namespace tovlin::ui

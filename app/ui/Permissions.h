@@ -35,8 +35,12 @@ class Permissions : public QObject {
     Q_PROPERTY(bool photosGranted READ photosGranted NOTIFY changed)
     Q_PROPERTY(bool helperInstalled READ helperInstalled NOTIFY changed)
     Q_PROPERTY(bool helperInstalling READ helperInstalling NOTIFY changed)
+    // The last installation failure as a module screen words it; empty when none.
     Q_PROPERTY(QString helperError READ helperError NOTIFY changed)
-    Q_PROPERTY(bool canInstallHelper READ canInstallHelper CONSTANT)
+    // The same failure as the error reported it: its description followed by
+    // " (domain=<domain> code=<code>)", for the settings screen's own wording.
+    Q_PROPERTY(QString helperFailure READ helperFailure NOTIFY changed)
+    Q_PROPERTY(bool canInstallHelper READ canInstallHelper NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
 
 public:
@@ -62,8 +66,12 @@ public:
     bool photosGranted() const;
     bool helperInstalled() const { return m_helperInstalled; }
     bool helperInstalling() const { return m_helperInstalling; }
-    QString helperError() const { return m_helperError; }
+    QString helperError() const;
+    QString helperFailure() const { return m_helperFailure; }
     bool canInstallHelper() const { return m_environment.installedLocation; }
+    // Where the program runs from decides whether it may install the helper; the
+    // gallery shows both cases.
+    void setInstalledLocation(bool installed);
     bool refreshing() const { return m_refreshes > 0; }
     // Whether permission (a PermissionRequirement value) is granted now.
     Q_INVOKABLE bool isGranted(int permission) const;
@@ -88,7 +96,7 @@ private:
     PhotoAccess::Value m_photosStatus = PhotoAccess::NotDetermined;
     bool m_helperInstalled = false;
     bool m_helperInstalling = false;
-    QString m_helperError;
+    QString m_helperFailure;
     int m_refreshes = 0;
     quint64 m_generation = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
