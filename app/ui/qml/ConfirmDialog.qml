@@ -18,16 +18,11 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     onOpened: cancelButton.forceActiveFocus()
 
-    // The text's height follows the dialog's width, never the other way round.
-    contentItem: Item {
-        implicitHeight: messageText.implicitHeight
-        Text {
-            id: messageText
-            width: parent.width
-            text: dialog.message
-            wrapMode: Text.WordWrap
-            color: Theme.text
-        }
+    // A fixed width: the text's height follows it, never the other way round.
+    contentItem: Text {
+        text: dialog.message
+        wrapMode: Text.WordWrap
+        color: Theme.text
     }
     footer: RowLayout {
         spacing: 10

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,13 +78,14 @@ ScrollView {
             Repeater {
                 model: Modules.chips(idle.moduleID)
                 RowLayout {
+                    id: chip
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 10
-                    Symbol { name: modelData.symbol; color: Theme.chipColor(modelData.style); size: 18 }
+                    Symbol { name: chip.modelData.symbol; color: Theme.chipColor(chip.modelData.style); size: 18 }
                     Text {
                         Layout.fillWidth: true
-                        text: modelData.label
+                        text: chip.modelData.label
                         color: Theme.text
                         wrapMode: Text.WordWrap
                     }

@@ -60,7 +60,7 @@ ApplicationWindow {
             MenuSeparator {}
             Action {
                 text: qsTrId("menu.quit")
-                shortcut: StandardKey.Quit
+                shortcut: "Ctrl+Q"  // the desktop's Quit
                 onTriggered: Qt.quit()
             }
         }
@@ -116,16 +116,11 @@ ApplicationWindow {
         title: qsTrId("menu.about")
         standardButtons: Dialog.Close
         closePolicy: Popup.CloseOnEscape
-        // The text's height follows the dialog's width, never the other way round.
-        contentItem: Item {
-            implicitHeight: messageText.implicitHeight
-            Text {
-                id: messageText
-                width: parent.width
-                text: qsTrId("about.message")
-                wrapMode: Text.WordWrap
-                color: Theme.text
-            }
+        // A fixed width: the text's height follows it, never the other way round.
+        contentItem: Text {
+            text: qsTrId("about.message")
+            wrapMode: Text.WordWrap
+            color: Theme.text
         }
     }
 }

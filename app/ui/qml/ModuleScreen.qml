@@ -45,10 +45,14 @@ Rectangle {
         }
     }
 
+    // Not bound components: Qt 6.4's Loader refuses to make those ("outside its creation
+    // context"), so qmllint is told that reaching screen from them is intended.
+    // qmllint disable unqualified
     Component { id: idle; IdleView { moduleID: screen.moduleID } }
     Component { id: scanning; ScanningView { isCleaning: screen.view === "cleaning" } }
     Component { id: results; ResultsView { moduleID: screen.moduleID } }
     Component { id: error; ErrorView { moduleID: screen.moduleID } }
     Component { id: empty; EmptyView { moduleID: screen.moduleID } }
     Component { id: completion; CompletionView { moduleID: screen.moduleID } }
+    // qmllint enable unqualified
 }

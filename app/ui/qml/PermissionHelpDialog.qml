@@ -17,16 +17,11 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Close
 
-    // The text's height follows the dialog's width, never the other way round.
-    contentItem: Item {
-        implicitHeight: messageText.implicitHeight
-        Text {
-            id: messageText
-            width: parent.width
-            text: dialog.permission === Permission.PhotosAccess ? qsTrId("permissiondialog.photos.message")
-                                                                : qsTrId("permissiondialog.fullDiskAccess.message")
-            wrapMode: Text.WordWrap
-            color: Theme.text
-        }
+    // A fixed width: the text's height follows it, never the other way round.
+    contentItem: Text {
+        text: dialog.permission === Permission.PhotosAccess ? qsTrId("permissiondialog.photos.message")
+                                                            : qsTrId("permissiondialog.fullDiskAccess.message")
+        wrapMode: Text.WordWrap
+        color: Theme.text
     }
 }

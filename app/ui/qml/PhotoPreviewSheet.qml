@@ -27,7 +27,6 @@ Dialog {
     }
     onRowChanged: updateSelected()
     Component.onCompleted: updateSelected()
-    onClosed: if (videoLoader.item) videoLoader.item.pause()
 
     Connections {
         target: sheet.results
@@ -39,14 +38,16 @@ Dialog {
         localIdentifier: sheet.row >= 0 ? sheet.results.data(sheet.results.index(sheet.row, 0), ResultsModel.LocalIdentifierRole) : ""
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Image {
             id: picture
             anchors.fill: parent
             visible: !preview.isVideo && preview.found
             asynchronous: true
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(1024, 1024)
+            sourceSize.width: 1024
+            sourceSize.height: 1024
             source: preview.found && !preview.isVideo && preview.localIdentifier !== ""
                     ? "image://photos/" + encodeURIComponent(preview.localIdentifier) : ""
         }
@@ -60,8 +61,19 @@ Dialog {
         Loader {
             id: videoLoader
             anchors.fill: parent
-            active: preview.isVideo && preview.videoSource.toString() !== ""
-            sourceComponent: VideoPane { source: preview.videoSource; onFailed: preview.videoFailed() }
+            active: preview.isVideo && preview.videoSource != ""
+            // Reaches the ids around it: Qt 6.4's Loader cannot make bound components.
+            // qmllint disable unqualified
+            sourceComponent: VideoPane {
+                id: pane
+                source: preview.videoSource
+                onFailed: preview.videoFailed()
+                Connections {
+                    target: sheet
+                    function onClosed() { pane.pause() }
+                }
+            }
+            // qmllint enable unqualified
         }
         ColumnLayout {
             anchors.centerIn: parent

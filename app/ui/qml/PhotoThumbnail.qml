@@ -13,7 +13,8 @@ Item {
         asynchronous: true
         cache: true
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(88, 88)
+        sourceSize.width: 88
+        sourceSize.height: 88
         source: parent.localIdentifier !== "" ? "image://photos/" + encodeURIComponent(parent.localIdentifier) : ""
     }
     Rectangle {

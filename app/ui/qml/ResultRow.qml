@@ -46,7 +46,10 @@ Rectangle {
             visible: active
             Layout.preferredWidth: active ? 88 : 0
             Layout.preferredHeight: 88
+            // Reaches the ids around it: Qt 6.4's Loader cannot make bound components.
+            // qmllint disable unqualified
             sourceComponent: PhotoThumbnail { localIdentifier: row.localIdentifier }
+            // qmllint enable unqualified
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -80,12 +80,15 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: qsTrId("results.toolbar.title")
             Keys.onSpacePressed: resultsView.results.toggle(currentIndex)
+            // Reaches the ids around it: Qt 6.4's Loader cannot make bound components.
+            // qmllint disable unqualified
             delegate: ResultRow {
                 width: ListView.view.width
                 current: ListView.isCurrentItem && list.activeFocus
                 onToggled: resultsView.results.toggle(index)
                 onOpened: if (isPhoto) resultsView.preview(index)
             }
+            // qmllint enable unqualified
         }
 
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.separator }
@@ -136,10 +139,13 @@ Item {
         id: previewLoader
         property int row: -1
         active: false
+        // Reaches the ids around it: Qt 6.4's Loader cannot make bound components.
+        // qmllint disable unqualified
         sourceComponent: PhotoPreviewSheet {
             row: previewLoader.row
             onClosed: previewLoader.active = false
+            Component.onCompleted: open()
         }
-        onLoaded: item.open()
+        // qmllint enable unqualified
     }
 }

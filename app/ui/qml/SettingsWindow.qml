@@ -35,6 +35,6 @@ ApplicationWindow {
     palette.disabled.buttonText: Theme.disabledText
 
     SettingsScreen { anchors.fill: parent }
-    Shortcut { sequences: [StandardKey.Close]; onActivated: settingsWindow.close() }
+    Shortcut { sequence: "Ctrl+W"; onActivated: settingsWindow.close() }  // the desktop's Close
     Shortcut { sequence: "Escape"; onActivated: settingsWindow.close() }
 }
