@@ -55,6 +55,7 @@ Item {
                     Accessible.name: text
                 }
                 Button {
+                    horizontalPadding: 12
                     objectName: "restoreAllButton"
                     text: qsTrId("completion.button.restoreAll")
                     Accessible.name: text
@@ -83,6 +84,7 @@ Item {
                     Text { Layout.fillWidth: true; text: parent.name; elide: Text.ElideMiddle; color: Theme.text }
                     Text { text: parent.sizeText; color: Theme.secondaryText }
                     Button {
+                        horizontalPadding: 12
                         text: qsTrId("completion.button.restore")
                         Accessible.name: text + " " + parent.name
                         onClicked: completion.store.restore(parent.recordID)

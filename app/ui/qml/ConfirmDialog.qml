@@ -28,6 +28,7 @@ Dialog {
         spacing: 10
         Item { Layout.fillWidth: true }
         Button {
+            horizontalPadding: 12
             id: cancelButton
             objectName: "cancelButton"
             Layout.bottomMargin: 20

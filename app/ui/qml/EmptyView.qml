@@ -12,6 +12,7 @@ MessageView {
     title: qsTrId("modulescan.empty.title")
     text: qsTrId("modulescan.empty.subtitle")
     Button {
+        horizontalPadding: 12
         objectName: "scanAgainButton"
         text: qsTrId("modulescan.button.scanAgain")
         Accessible.name: text

@@ -13,11 +13,13 @@ MessageView {
     text: App.scanStore.moduleErrorDescription(moduleID)
     hint: qsTrId("modulescan.error.helperHint")
     Button {
+        horizontalPadding: 12
         text: qsTrId("common.button.openSettings")
         Accessible.name: text
         onClicked: App.explainPermission(Permission.FullDiskAccess)
     }
     Button {
+        horizontalPadding: 12
         objectName: "tryAgainButton"
         text: qsTrId("modulescan.button.tryAgain")
         Accessible.name: text

@@ -39,6 +39,7 @@ ColumnLayout {
         }
         // What to do while it is missing.
         Button {
+            horizontalPadding: 12
             objectName: "openSettingsButton"
             visible: !row.granted && (row.permission === Permission.FullDiskAccess
                      || (row.permission === Permission.PhotosAccess && row.permissions.photosStatus !== PhotoAccess.NotDetermined))
@@ -47,6 +48,7 @@ ColumnLayout {
             onClicked: App.explainPermission(row.permission)
         }
         Button {
+            horizontalPadding: 12
             objectName: "allowAccessButton"
             visible: !row.granted && row.permission === Permission.PhotosAccess
                      && row.permissions.photosStatus === PhotoAccess.NotDetermined
@@ -55,6 +57,7 @@ ColumnLayout {
             onClicked: App.requestPhotosAccess(row.moduleID)
         }
         Button {
+            horizontalPadding: 12
             objectName: "installHelperButton"
             visible: !row.granted && row.permission === Permission.PrivilegedHelper
                      && row.permissions.canInstallHelper && !row.permissions.helperInstalling

@@ -28,6 +28,7 @@ Dialog {
         spacing: 10
         Item { Layout.fillWidth: true }
         Button {
+            horizontalPadding: 12
             objectName: "denyButton"
             Layout.bottomMargin: 20
             text: qsTrId("permissiondialog.photos.deny")

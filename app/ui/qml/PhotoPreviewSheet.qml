@@ -92,6 +92,7 @@ Dialog {
                 color: Theme.text
             }
             Button {
+                horizontalPadding: 12
                 objectName: "retryButton"
                 Layout.alignment: Qt.AlignHCenter
                 visible: preview.found && preview.isVideo && preview.error !== ""
@@ -106,6 +107,7 @@ Dialog {
         spacing: 10
         Item { Layout.fillWidth: true }
         Button {
+            horizontalPadding: 12
             objectName: "selectButton"
             Layout.bottomMargin: 20
             text: sheet.selected ? qsTrId("results.photo.button.deselect") : qsTrId("results.photo.button.select")
@@ -113,6 +115,7 @@ Dialog {
             onClicked: sheet.results.toggle(sheet.row)
         }
         Button {
+            horizontalPadding: 12
             objectName: "closeButton"
             Layout.bottomMargin: 20
             Layout.rightMargin: 20

@@ -64,6 +64,7 @@ Item {
             Text { text: Format.bytes(scanning.store.itemsSize); color: Theme.text }
         }
         Button {
+            horizontalPadding: 12
             objectName: "cancelScanButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8

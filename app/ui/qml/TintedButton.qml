@@ -8,6 +8,8 @@ Button {
     property color tint: Theme.brand
     property bool destructive: false
 
+    leftPadding: 16
+    rightPadding: 16
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

@@ -47,6 +47,7 @@ Dialog {
         spacing: 10
         Item { Layout.fillWidth: true }
         Button {
+            horizontalPadding: 12
             objectName: "downloadButton"
             Layout.bottomMargin: 20
             visible: dialog.updater.outcome === UpdateOutcome.Available && dialog.updater.downloadLink.toString() !== ""
@@ -55,6 +56,7 @@ Dialog {
             onClicked: Qt.openUrlExternally(dialog.updater.downloadLink)
         }
         Button {
+            horizontalPadding: 12
             objectName: "closeButton"
             Layout.bottomMargin: 20
             Layout.rightMargin: 20

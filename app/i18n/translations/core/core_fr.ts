@@ -61,7 +61,7 @@
     </message>
     <message id="module.devCache.name">
         <source>module.devCache.name</source>
-        <translation>Caches de développement</translation>
+        <translation>Caches développeur</translation>
     </message>
     <message id="module.devCache.description">
         <source>module.devCache.description</source>
