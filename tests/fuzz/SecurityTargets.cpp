@@ -1,7 +1,8 @@
 // The security scan reads files any program of the user may have written, and the output
 // of two system tools. Each input is planted in every place of a temporary home folder
-// where the scan reads such a file, and the scan's checks run over it.
+// where the scan reads such a file, in both home layouts, and the scan's checks run over it.
 #include "FuzzTargets.h"
+#include "HomeLocations.h"
 #include "MalwareScanner.h"
 
 #include <QDir>
@@ -34,9 +35,14 @@ struct Home {
     QString path(const char* relative) const { return dir.filePath(QString::fromUtf8(relative)); }
     QString input = path("input");
 
-    MalwareScanner scanner(SystemPaths paths = {}) const
+    HomeLocations places(HomeLayout layout, const SystemPaths& paths = {}) const
     {
-        return MalwareScanner({dir.path(), std::move(paths), std::make_shared<UnsignedEverywhere>()});
+        return HomeLocations::forLayout(layout, dir.path(), paths);
+    }
+    MalwareScanner scanner(HomeLayout layout, const SystemPaths& paths = {}) const
+    {
+        return MalwareScanner(SecurityEnvironment::forHome(places(layout, paths), paths,
+                                                           std::make_shared<UnsignedEverywhere>()));
     }
 };
 
@@ -46,28 +52,57 @@ Home& home()
     return instance;
 }
 
+// Where each layout's scan reads a file others may have written, and the check that reads it.
+struct Planted {
+    HomeLayout layout;
+    MalwareScanner scanner;
+    QString launchItem;   // in the first launch-item folder, in that folder's format
+    LaunchItemFolder::Format launchItemFormat;
+    QStringList files;    // browser settings and extension lists
+};
+
+std::vector<Planted> plantedPlaces(const Home& h)
+{
+    std::vector<Planted> all;
+    for (HomeLayout layout : {HomeLayout::macos, HomeLayout::linux}) {
+        const HomeLocations places = h.places(layout);
+        const LaunchItemFolder& first = places.launchItemFolders.first();
+        const QString launchItem = first.path + (first.format == LaunchItemFolder::Format::desktopEntry
+                                                     ? QStringLiteral("/example.desktop")
+                                                     : QStringLiteral("/com.example.agent.plist"));
+        QStringList files = {places.browserProfiles.chromePreferences};
+        for (const QString& folder : places.browserProfiles.chromiumExtensionFolders)
+            files << folder + QStringLiteral("/aapbdbdomjkkjkaonfhkkikfgjllceb/1.0/manifest.json");
+        for (const QString& root : places.browserProfiles.firefoxProfileRoots)
+            files << root + QStringLiteral("/p.default/prefs.js");
+        for (const QString& safari : {places.browserProfiles.safariPreferences, places.browserProfiles.safariExtensions})
+            if (!safari.isEmpty())
+                files << safari;
+        all.push_back({layout, h.scanner(layout), launchItem, first.format, files});
+    }
+    return all;
+}
+
 }  // namespace
 
 int securityFiles(const uint8_t* data, size_t size)
 {
     Home& h = home();
-    static const char* const places[] = {
-        "Library/LaunchAgents/com.example.agent.plist",
-        "Library/Application Support/Google/Chrome/Default/Preferences",
-        "Library/Application Support/Google/Chrome/Default/Extensions/aapbdbdomjkkjkaonfhkkikfgjllceb/1.0/manifest.json",
-        "Library/Application Support/Firefox/Profiles/p.default/prefs.js",
-        "Library/Preferences/com.apple.Safari.plist",
-        "Library/Safari/Extensions/Extensions.plist",
-        "hosts",
-    };
-    for (const char* place : places)
-        write(h.path(place), data, size);
-    static const MalwareScanner scanner = h.scanner();
-    (void)scanner.checkLaunchItem(h.path(places[0]), ThreatCategory::launchAgent, true);
-    (void)scanner.checkBrowserHomepages();
-    (void)scanner.checkBrowserExtensions();
-    (void)scanner.checkSafariExtensions();
-    (void)scanner.checkHostsFile(h.path("hosts"));
+    static const std::vector<Planted> places = plantedPlaces(h);
+    write(h.input, data, size);
+    for (const Planted& p : places) {
+        write(p.launchItem, data, size);
+        for (const QString& file : p.files)
+            write(file, data, size);
+        if (p.launchItemFormat == LaunchItemFolder::Format::desktopEntry)
+            (void)p.scanner.checkDesktopEntry(p.launchItem, ThreatCategory::launchAgent, true);
+        else
+            (void)p.scanner.checkLaunchItem(p.launchItem, ThreatCategory::launchAgent, true);
+        (void)p.scanner.checkBrowserHomepages();
+        (void)p.scanner.checkBrowserExtensions();
+        (void)p.scanner.checkSafariExtensions();
+    }
+    (void)places.front().scanner.checkHostsFile(h.input);
     return 0;
 }
 
@@ -85,7 +120,7 @@ int systemToolOutput(const uint8_t* data, size_t size)
         }
         paths.profilesTool = h.path("profiles");
         paths.scutilTool = h.path("scutil");
-        return h.scanner(paths);
+        return h.scanner(HomeLayout::macos, paths);
     }();
     write(h.input, data, size);
     (void)scanner.checkConfigurationProfiles();
