@@ -223,7 +223,9 @@ void DefaultsDatabase::writeLocked(const QVariantMap& values)
 {
     const QString target = writeTarget();
     const QString folder = parentFolder(target);
-    const QByteArray data = plist::toXml(values);
+    // XML, which people read and edit; the binary form when a value holds text XML cannot
+    // carry (a folder name with a control character), rather than a file no one can read.
+    const QByteArray data = plist::fitsXml(values) ? plist::toXml(values) : plist::toBinary(values);
     QByteArray pattern = encodePath(target) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)

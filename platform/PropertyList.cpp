@@ -1,5 +1,7 @@
 #include "PropertyList.h"
 
+#include <algorithm>
+
 #include "FileError.h"
 
 #include <QDateTime>
@@ -332,7 +334,38 @@ QByteArray serialise(const QVariant& value, Serialise serialiseNode)
     return bytes;
 }
 
+bool isXmlText(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool fitsXml(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString: return isXmlText(value.toString());
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        return std::all_of(list.cbegin(), list.cend(), [](const QVariant& item) { return fitsXml(item); });
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!isXmlText(it.key()) || !fitsXml(it.value()))
+                return false;
+        }
+        return true;
+    }
+    default: return true;
+    }
+}
 
 QVariant parse(const QByteArray& data, const Limits& limits)
 {
@@ -385,7 +418,13 @@ QVariant readFile(const QString& path, const Limits& limits)
     return parse(data, limits);
 }
 
-QByteArray toXml(const QVariant& value) { return serialise(value, plist_to_xml); }
+QByteArray toXml(const QVariant& value)
+{
+    // Written as it stands, such text would make a file no reader accepts.
+    if (!fitsXml(value))
+        throw PropertyListError(QStringLiteral("The property list holds text that XML cannot carry."));
+    return serialise(value, plist_to_xml);
+}
 QByteArray toBinary(const QVariant& value) { return serialise(value, plist_to_bin); }
 
 }  // namespace tovlin::plist

@@ -39,9 +39,14 @@ QVariant parse(const QByteArray& data, const Limits& limits = {});
 // Throws FileError when the file cannot be read, PropertyListError as parse().
 QVariant readFile(const QString& path, const Limits& limits = {});
 
-// Serialises a tree made of the types above. Throws PropertyListError for other types.
+// Serialises a tree made of the types above. Throws PropertyListError for other types,
+// and toXml also for text XML cannot carry (see fitsXml).
 QByteArray toXml(const QVariant& value);
 QByteArray toBinary(const QVariant& value);
+// Whether every string and key of the tree can be written as XML 1.0 text: control
+// characters other than tab, line feed and carriage return cannot (a file name may hold
+// them), and neither can U+FFFE and U+FFFF. The binary form carries any text.
+bool fitsXml(const QVariant& value);
 
 }  // namespace plist
 }  // namespace tovlin

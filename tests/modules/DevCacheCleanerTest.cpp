@@ -133,6 +133,21 @@ TEST(ParseDockerSize, UnitsAndBadInput)
         EXPECT_EQ(parseDockerSize(QString::fromUtf8(c.text)), c.bytes) << c.text;
 }
 
+TEST(ParseReclaimedSpace, TheLastTotalLineAndNeverBelowZero)
+{
+    struct Case {
+        const char* output;
+        qint64 bytes;
+    } cases[] = {
+        {"Deleted Images:\nuntagged: x\n\nTotal reclaimed space: 1.5GB\n", 1'500'000'000},
+        {"Total: 12kB\n", 12'000},
+        {"nothing to report\n", 0},
+        {"Total reclaimed space: -3.5GB\n", 0},  // printed by something that is not Docker
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseReclaimedSpace(QString::fromUtf8(c.output)), c.bytes) << c.output;
+}
+
 TEST(DockerItems, OnlyKnownTypesWithReclaimableSpace)
 {
     const QString output = "{\"Type\":\"Images\",\"Reclaimable\":\"1.5GB (60%)\"}\n"

@@ -60,6 +60,23 @@ TEST(DefaultsDatabase, StoresEachTypeAndAnotherInstanceReadsIt)
     EXPECT_EQ(filesBeside(path), QStringList{QStringLiteral("com.tovlinsoft.tovlin.plist")});
 }
 
+TEST(DefaultsDatabase, TextXmlCannotCarryIsKeptInTheBinaryForm)
+{
+    TempTree tree;
+    const QString path = prefsFile(tree);
+    const QString folder = QStringLiteral("/home/u/odd\x08name\x1b[31m");
+    {
+        DefaultsDatabase defaults(path);
+        defaults.setObject(QStringLiteral("plain"), QStringLiteral("a\tb\nc"));
+        defaults.setObject(QStringLiteral("folders"), QVariantList{folder});
+    }
+    DefaultsDatabase reopened(path);
+    EXPECT_EQ(reopened.object(QStringLiteral("folders")).toList(), QVariantList{folder});
+    EXPECT_EQ(reopened.object(QStringLiteral("plain")).toString(), QStringLiteral("a\tb\nc"));
+    EXPECT_FALSE(reopened.setAsidePath());  // nothing was found unreadable
+    EXPECT_THROW(plist::toXml(QVariantMap{{QStringLiteral("k"), folder}}), plist::PropertyListError);
+}
+
 TEST(DefaultsDatabase, WritersKeepEachOthersKeysAndReloadShowsThem)
 {
     TempTree tree;

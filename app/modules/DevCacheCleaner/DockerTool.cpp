@@ -1,5 +1,7 @@
 #include "DockerTool.h"
 
+#include <algorithm>
+
 #include "FileSystem.h"
 #include "ProcessRunner.h"
 
@@ -147,7 +149,8 @@ qint64 parseReclaimedSpace(const QString& output)
             }
         }
     }
-    return reclaimed;
+    // A tool that prints a negative amount freed nothing.
+    return std::max<qint64>(reclaimed, 0);
 }
 
 }  // namespace tovlin
