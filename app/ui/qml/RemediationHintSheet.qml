@@ -16,10 +16,10 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     onOpened: dismiss.forceActiveFocus()
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 10
         Text {
-            id: sheetTitle
             objectName: "sheetTitle"
             Layout.fillWidth: true
             text: sheet.finding.title || ""

@@ -3,6 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
+// The list's delegates reach the ids around them: Qt 6.4 cannot make its section delegate
+// a bound component, so qmllint is told this is intended.
+// qmllint disable unqualified
+
 // A finished scan: the counts (or the all-clear), rescan, the remove-selected button
 // while something is ticked, and the findings grouped critical, warnings, info.
 Item {

@@ -1,7 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+
+// The screen's components reach the ids around them: Qt 6.4's Loader cannot make bound
+// components ("outside its creation context"), so qmllint is told this is intended.
+// qmllint disable unqualified
 
 // The security scan: one view per state of the security store. Everything but the open
 // hint sheet lives in the store, so leaving and coming back shows the scan as it is.

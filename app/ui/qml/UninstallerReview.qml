@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -25,10 +27,10 @@ Item {
             id: back
             objectName: "backButton"
             implicitHeight: 28
-            implicitWidth: backRow.implicitWidth + 12
+            implicitWidth: implicitContentWidth + 12
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: backLabel.text
+            Accessible.name: qsTrId("uninstaller.review.backLabel")
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             onClicked: review.store.cancelReview()
@@ -39,10 +41,9 @@ Item {
                 border.color: Theme.accent
             }
             contentItem: RowLayout {
-                id: backRow
                 spacing: 2
                 Symbol { name: "chevron.left"; size: 18; color: Theme.accent }
-                Text { id: backLabel; text: qsTrId("uninstaller.review.backLabel"); color: Theme.accent }
+                Text { text: qsTrId("uninstaller.review.backLabel"); color: Theme.accent }
             }
         }
 

@@ -1,6 +1,10 @@
 import QtQuick
 import Tovlin
 
+// The screen's components reach the ids around them: Qt 6.4's Loader cannot make bound
+// components ("outside its creation context"), so qmllint is told this is intended.
+// qmllint disable unqualified
+
 // The uninstaller: one sub-screen per phase of the uninstaller store. The application
 // list stays built while a review or a removal is shown, so coming back finds the search
 // text, the order and the scroll position as they were.
