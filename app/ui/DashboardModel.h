@@ -31,7 +31,7 @@ class DashboardModel : public QObject {
     Q_PROPERTY(tovlin::AppSettings* settings READ settings WRITE setSettings NOTIFY storesChanged)
     Q_PROPERTY(tovlin::MemoryInfoStore* memoryStore READ memoryStore WRITE setMemoryStore NOTIFY storesChanged)
     Q_PROPERTY(tovlin::SystemStatsStore* systemStatsStore READ systemStatsStore WRITE setSystemStatsStore NOTIFY storesChanged)
-    Q_PROPERTY(bool onScreen READ isOnScreen WRITE setOnScreen NOTIFY onScreenChanged)
+    Q_PROPERTY(bool showing READ isOnScreen WRITE setOnScreen NOTIFY onScreenChanged)
     // False until the dashboard first comes on screen; the entrance animation runs then.
     Q_PROPERTY(bool appeared READ hasAppeared NOTIFY appearedChanged)
 

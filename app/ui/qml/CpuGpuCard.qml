@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
+// The core grid's delegates reach the grid by id (a bound delegate is not made by Qt 6.4).
+// qmllint disable unqualified
+
 // Processor load: the average, a square grid with one cell per core, and the GPU's load
 // when the machine reports one.
 DashboardCard {

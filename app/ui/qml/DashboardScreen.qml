@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
+
 // The home screen: the smart scan, the disk and the last scan's figures, live memory and
 // processor load, and the cleanup modules.
 Rectangle {
@@ -12,7 +13,7 @@ Rectangle {
 
     // On screen: shown, in a window that is neither minimised nor hidden. The monitors
     // sample only then.
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool showing: visible && Window.window !== null && Window.window.visible
                                      && Window.visibility !== Window.Minimized && Window.visibility !== Window.Hidden
     readonly property alias dashboard: dash
 
@@ -22,7 +23,7 @@ Rectangle {
         settings: App.settings
         memoryStore: App.memoryStore
         systemStatsStore: App.systemStatsStore
-        onScreen: screen.onScreen
+        showing: screen.showing
     }
 
     ScrollView {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 
 // A block of the dashboard that fades and slides into place, delay seconds after the
 // dashboard first comes on screen. Until then it is transparent and 16 points lower.

@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
+// The bar's and the legend's delegates reach the card by id (a bound delegate is not made
+// by Qt 6.4).
+// qmllint disable unqualified
+
 // Memory in use: used / total, a bar of its four parts with their legend, and the
 // pressure badge.
 DashboardCard {
@@ -38,6 +42,7 @@ DashboardCard {
             }
             // The pressure badge.
             Rectangle {
+                id: badge
                 objectName: "pressureBadge"
                 readonly property color tint: card.dashboard.memoryPressureHigh ? Theme.missing : Theme.caution
                 Layout.preferredHeight: 22
@@ -53,14 +58,14 @@ DashboardCard {
                     Symbol {
                         objectName: "pressureSymbol"
                         name: card.dashboard.memoryPressureHigh ? "exclamationmark.triangle.fill" : "exclamationmark.circle.fill"
-                        color: parent.parent.tint
+                        color: badge.tint
                         size: 13
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
                         id: badgeText
                         text: card.dashboard.memoryPressureKey !== "" ? qsTrId(card.dashboard.memoryPressureKey) : ""
-                        color: parent.parent.tint
+                        color: badge.tint
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
                         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The screen's components reach the ids around them: Qt 6.4's Loader cannot make bound
