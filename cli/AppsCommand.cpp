@@ -7,13 +7,9 @@
 
 namespace tovlin::cli {
 
-int runApps(const Arguments& arguments)
+int runApps(const CommandLine& commandLine)
 {
-    if (!arguments.positional.isEmpty()) {
-        err() << "usage: tovlin-cli apps [--json]\n";
-        return ExitUsage;
-    }
-    const bool json = arguments.has(QStringLiteral("--json"));
+    const bool json = commandLine.isSet(QStringLiteral("json"));
     UninstallerSession session;
     session.store().loadApps();
     if (!session.waitFor({UninstallerPhase::Kind::ready}))
@@ -28,8 +24,8 @@ int runApps(const Arguments& arguments)
                            {QStringLiteral("size"), app.size},
                            {QStringLiteral("path"), app.path()}});
         } else {
-            out() << formatByteCount(app.size).rightJustified(10) << "  " << app.name << "  "
-                  << app.bundleID.value_or(QStringLiteral("-")) << "  " << app.path() << '\n';
+            out() << formatByteCount(app.size).rightJustified(10) << "  " << printable(app.name) << "  "
+                  << printable(app.bundleID.value_or(QStringLiteral("-"))) << "  " << printable(app.path()) << '\n';
         }
     }
     if (!json) {

@@ -6,22 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
 namespace tovlin::cli {
-
-Arguments parseArguments(const QStringList& words)
-{
-    Arguments arguments;
-    for (const QString& word : words) {
-        if (word.startsWith(QLatin1String("--")))
-            arguments.flags << word;
-        else
-            arguments.positional << word;
-    }
-    return arguments;
-}
 
 namespace {
 HomeLayout chosenLayout = defaultHomeLayout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HomeLocations.h"
+#include "PathBytes.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +18,6 @@ enum ExitCode : int {
     ExitInterrupted = 130,
 };
 
-// Parsed arguments: positional words, and flags ("--json") in the order given.
-struct Arguments {
-    QStringList positional;
-    QStringList flags;
-    bool has(const QString& flag) const { return flags.contains(flag); }
-};
-Arguments parseArguments(const QStringList& words);
-
 // The places of the user's home folder in the layout chosen for this run (main sets the
 // layout before any command runs).
 void setHomeLayout(HomeLayout layout);
@@ -34,6 +27,10 @@ QTextStream& out();
 QTextStream& err();
 bool stderrIsTerminal();
 bool stdinIsTerminal();
+
+// A name, path or message as text output shows it: bytes that are not UTF-8 and control
+// characters escaped (see displayPath). JSON output carries names exactly instead.
+inline QString printable(const QString& text) { return displayPath(text, DisplayEscapes::controlCharacters); }
 
 // Prints one compact JSON object on its own line.
 void printJsonLine(const QJsonObject& object);

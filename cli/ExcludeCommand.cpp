@@ -11,18 +11,19 @@
 
 namespace tovlin::cli {
 
-int runExclude(const Arguments& arguments)
+int runExclude(const CommandLine& commandLine)
 {
-    static const char* usageLine = "usage: tovlin-cli exclude list [--json] | add PATH | remove PATH\n";
-    const QStringList& words = arguments.positional;
+    const QStringList& words = commandLine.arguments();
     const QString action = words.value(0);
-    const bool list = action == QLatin1String("list") && words.size() == 1;
-    const bool add = action == QLatin1String("add") && words.size() == 2;
-    const bool remove = action == QLatin1String("remove") && words.size() == 2;
-    if (!list && !add && !remove) {
-        err() << usageLine;
-        return ExitUsage;
-    }
+    const bool list = action == QLatin1String("list");
+    const bool add = action == QLatin1String("add");
+    const bool remove = action == QLatin1String("remove");
+    if (!list && !add && !remove)
+        return commandLine.usageError(QStringLiteral("unknown action '%1'").arg(printable(action)));
+    if (list && words.size() > 1)
+        return commandLine.usageError(QStringLiteral("unexpected argument '%1'").arg(printable(words[1])));
+    if (!list && words.size() < 2)
+        return commandLine.usageError(QStringLiteral("'%1' needs a PATH").arg(action));
 
     // The same store the application builds, over the same file; listing writes nothing.
     DefaultsDatabase defaults(homeLocations().settingsFile);
@@ -36,11 +37,11 @@ int runExclude(const Arguments& arguments)
     };
 
     if (list) {
-        if (arguments.has(QStringLiteral("--json"))) {
+        if (commandLine.isSet(QStringLiteral("json"))) {
             printJsonLine({{QStringLiteral("excludedFolders"), QJsonArray::fromStringList(settings.excludedFolders())}});
         } else {
             for (const QString& folder : settings.excludedFolders())
-                out() << folder << '\n';
+                out() << printable(folder) << '\n';
         }
         return ExitOk;
     }
@@ -49,13 +50,13 @@ int runExclude(const Arguments& arguments)
     const QString folder = QDir::cleanPath(QFileInfo(words[1]).absoluteFilePath());
     if (add) {
         if (!isDirectoryFollowingLinks(folder)) {
-            err() << "tovlin-cli: '" << folder << "' is not a folder\n";
+            err() << "tovlin-cli: '" << printable(folder) << "' is not a folder\n";
             return ExitUsage;
         }
         const bool added = settings.addExcludedFolder(folder);
         if (!settings.writeError().isEmpty())
             return saveFailed();
-        out() << (added ? "Excluded: " : "Already excluded: ") << folder << '\n';
+        out() << (added ? "Excluded: " : "Already excluded: ") << printable(folder) << '\n';
         return ExitOk;
     }
     // Removal takes the entry as written first, so a listed entry that no longer names
@@ -64,10 +65,10 @@ int runExclude(const Arguments& arguments)
     if (!settings.writeError().isEmpty())
         return saveFailed();
     if (removed) {
-        out() << "No longer excluded: " << words[1] << '\n';
+        out() << "No longer excluded: " << printable(words[1]) << '\n';
         return ExitOk;
     }
-    err() << "tovlin-cli: '" << words[1] << "' is not in the excluded folders\n";
+    err() << "tovlin-cli: '" << printable(words[1]) << "' is not in the excluded folders\n";
     return ExitFailed;
 }
 

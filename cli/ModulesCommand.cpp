@@ -7,9 +7,9 @@
 
 namespace tovlin::cli {
 
-int runModules(const Arguments& arguments)
+int runModules(const CommandLine& commandLine)
 {
-    const bool json = arguments.has(QStringLiteral("--json"));
+    const bool json = commandLine.isSet(QStringLiteral("json"));
     for (ModuleID id : moduleid::allCases) {
         QStringList permissions;
         for (PermissionRequirement requirement : moduleid::requiredPermissions(id))

@@ -3,6 +3,7 @@
 #include "FileSystem.h"
 #include "PhotoLibraryFactory.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace tovlin::cli {
@@ -21,42 +22,39 @@ QString statusName(PhotoAuthorizationStatus status)
     return QStringLiteral("unknown");
 }
 
-int usageError()
-{
-    err() << "usage: tovlin-cli photos-access [grant|deny|limit ID...|reset] [--json]\n";
-    return ExitUsage;
-}
-
 }  // namespace
 
 // Sets or shows this user's answer to the photo library's access question, which the
 // desktop would otherwise ask in a dialog.
-int runPhotosAccess(const Arguments& arguments)
+int runPhotosAccess(const CommandLine& commandLine)
 {
     const std::shared_ptr<PhotoLibrary> library = makePhotoLibrary(homeDirectory());
-    QStringList words = arguments.positional;
+    QStringList words = commandLine.arguments();
     if (!words.isEmpty()) {
         const QString action = words.takeFirst();
+        static const QHash<QString, PhotoAuthorizationStatus> answers = {
+            {QStringLiteral("grant"), PhotoAuthorizationStatus::authorized},
+            {QStringLiteral("deny"), PhotoAuthorizationStatus::denied},
+            {QStringLiteral("limit"), PhotoAuthorizationStatus::limited},
+            {QStringLiteral("reset"), PhotoAuthorizationStatus::notDetermined},
+        };
+        const auto answer = answers.constFind(action);
+        if (answer == answers.constEnd())
+            return commandLine.usageError(QStringLiteral("unknown answer '%1'").arg(printable(action)));
+        // Only a limited answer names the assets it shares.
+        if (*answer != PhotoAuthorizationStatus::limited && !words.isEmpty())
+            return commandLine.usageError(QStringLiteral("unexpected argument '%1'").arg(printable(words.first())));
         try {
-            if (action == QLatin1String("grant") && words.isEmpty())
-                library->setAuthorization(PhotoAuthorizationStatus::authorized);
-            else if (action == QLatin1String("deny") && words.isEmpty())
-                library->setAuthorization(PhotoAuthorizationStatus::denied);
-            else if (action == QLatin1String("limit"))
-                library->setAuthorization(PhotoAuthorizationStatus::limited, words);
-            else if (action == QLatin1String("reset") && words.isEmpty())
-                library->setAuthorization(PhotoAuthorizationStatus::notDetermined);
-            else
-                return usageError();
+            library->setAuthorization(*answer, words);
         } catch (const std::exception&) {
-            err() << "tovlin-cli: " << describeException(std::current_exception()) << '\n';
+            err() << "tovlin-cli: " << printable(describeException(std::current_exception())) << '\n';
             return ExitFailed;
         }
     }
 
     const PhotoAuthorizationStatus status = library->authorizationStatus();
     const QStringList shared = status == PhotoAuthorizationStatus::limited ? library->sharedIdentifiers() : QStringList();
-    if (arguments.has(QStringLiteral("--json"))) {
+    if (commandLine.isSet(QStringLiteral("json"))) {
         printJsonLine({{QStringLiteral("status"), statusName(status)},
                        {QStringLiteral("shared"), QJsonArray::fromStringList(shared)},
                        {QStringLiteral("library"), library->libraryPath()}});
@@ -64,7 +62,7 @@ int runPhotosAccess(const Arguments& arguments)
         out() << "Photos access: " << statusName(status) << '\n';
         if (status == PhotoAuthorizationStatus::limited)
             out() << "Shared assets: " << shared.size() << '\n';
-        out() << "Library: " << library->libraryPath() << '\n';
+        out() << "Library: " << printable(library->libraryPath()) << '\n';
     }
     return ExitOk;
 }

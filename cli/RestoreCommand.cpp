@@ -17,8 +17,6 @@ namespace tovlin::cli {
 
 namespace {
 
-const char* const usageLine = "usage: tovlin-cli restore --list [--json] | restore ID... [--json] | restore --all [--json]\n";
-
 qint64 sizeOf(const QString& path)
 {
     const std::optional<FileEntry> entry = statEntry(path);
@@ -57,7 +55,7 @@ int list(const Trash& trash, bool json)
                                                              : QJsonValue()}});
         } else {
             out() << formatByteCount(size).rightJustified(10) << "  " << dateText(item.deletionDate) << "  "
-                  << displayPath(item.name) << "  \u2190 " << displayPath(item.originalPath) << '\n';
+                  << printable(item.name) << "  \u2190 " << printable(item.originalPath) << '\n';
         }
     }
     if (json) {
@@ -76,26 +74,26 @@ bool restoreOne(const Trash& trash, const QString& id, const QString& name, bool
     try {
         if (name.isEmpty())
             throw FileError::fromErrno(ENOENT, FileError::Access::Read, QString());
-        const QString original = displayPath(trash.restoreItem(name));
+        const QString original = trash.restoreItem(name);
         if (json)
-            printJsonLine({{QStringLiteral("id"), id}, {QStringLiteral("restored"), true},
-                           {QStringLiteral("original"), original}});
+            printJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), true},
+                           {QStringLiteral("original"), displayPath(original)}});
         else
-            out() << "Restored: " << original << '\n';
+            out() << "Restored: " << printable(original) << '\n';
         out().flush();
         return true;
     } catch (const FileError& error) {
         QString reason;
         if (error.code() == FileError::WriteFileExists)
-            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(displayPath(error.path()));
+            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(error.path());
         else if (error.code() == FileError::ReadNoSuchFile && error.path().isEmpty())
             reason = QStringLiteral("no item '%1' in the Trash (see 'tovlin-cli restore --list')").arg(id);
         else
             reason = error.localizedDescription();
         if (json)
-            printJsonLine({{QStringLiteral("id"), id}, {QStringLiteral("restored"), false},
-                           {QStringLiteral("error"), reason}});
-        err() << "tovlin-cli: " << id << " not restored: " << reason << '\n';
+            printJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), false},
+                           {QStringLiteral("error"), displayPath(reason)}});
+        err() << "tovlin-cli: " << printable(id) << " not restored: " << printable(reason) << '\n';
         err().flush();
         return false;
     }
@@ -103,22 +101,17 @@ bool restoreOne(const Trash& trash, const QString& id, const QString& name, bool
 
 }  // namespace
 
-int runRestore(const Arguments& arguments)
+int runRestore(const CommandLine& commandLine)
 {
-    const bool json = arguments.has(QStringLiteral("--json"));
-    const bool listing = arguments.has(QStringLiteral("--list"));
-    const bool all = arguments.has(QStringLiteral("--all"));
-    for (const QString& flag : arguments.flags) {
-        if (flag != QLatin1String("--json") && flag != QLatin1String("--list") && flag != QLatin1String("--all")) {
-            err() << "tovlin-cli: unknown option '" << flag << "'\n" << usageLine;
-            return ExitUsage;
-        }
-    }
-    const int modes = int(listing) + int(all) + int(!arguments.positional.isEmpty());
-    if (modes != 1) {
-        err() << usageLine;
-        return ExitUsage;
-    }
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const bool listing = commandLine.isSet(QStringLiteral("list"));
+    const bool all = commandLine.isSet(QStringLiteral("all"));
+    const QStringList& positional = commandLine.arguments();
+    const int modes = int(listing) + int(all) + int(!positional.isEmpty());
+    if (modes == 0)
+        return commandLine.usageError(QStringLiteral("give --list, --all or the ids of the items to put back"));
+    if (modes > 1)
+        return commandLine.usageError(QStringLiteral("--list, --all and ids exclude each other"));
 
     const Trash trash(homeLocations().trash);
     if (listing)
@@ -128,17 +121,18 @@ int runRestore(const Arguments& arguments)
     QStringList known;
     for (const Trash::TrashedItem& item : newestFirst(trash.trashedItems()))
         known << item.name;
-    // An id is a name as listed: as it is, or escaped when it is not UTF-8.
+    // An id is a name as listed: as it is, or as the text listing (control characters and
+    // bytes that are not UTF-8 escaped) or the JSON listing (such bytes escaped) shows it.
     auto nameFor = [&known](const QString& id) {
         for (const QString& name : known) {
-            if (name == id || displayPath(name) == id)
+            if (name == id || displayPath(name) == id || printable(name) == id)
                 return name;
         }
         return QString();
     };
     QStringList ids;
-    for (const QString& name : all ? known : arguments.positional)
-        ids << (all ? displayPath(name) : name);
+    for (const QString& name : all ? known : positional)
+        ids << name;
     int failed = 0;
     for (const QString& id : ids)
         failed += restoreOne(trash, id, nameFor(id), json) ? 0 : 1;

@@ -1,132 +1,84 @@
 #include "Commands.h"
 
 #include "ByteCountFormatter.h"
-#include "CleanupModules.h"
-#include "FileSystem.h"
-#include "InterruptWatcher.h"
-#include "PathBytes.h"
+#include "ScanSession.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonObject>
 
 namespace tovlin::cli {
 
-namespace {
-
-QString itemLocation(const CleanupItem& item)
+int runScan(const CommandLine& commandLine)
 {
-    // A name that is not UTF-8 is shown with its odd bytes escaped.
-    return item.path.isLocalFile() ? displayPath(item.path.toLocalFile()) : item.path.toString();
-}
-
-QString validModuleNames()
-{
-    QStringList names;
-    for (ModuleID id : moduleid::allCases)
-        names << moduleid::rawValue(id);
-    return names.join(QStringLiteral(", "));
-}
-
-}  // namespace
-
-int runScan(const Arguments& arguments)
-{
-    if (arguments.positional.size() != 1) {
-        err() << "usage: tovlin-cli scan MODULE [--json]\nmodules: " << validModuleNames() << '\n';
+    const std::optional<ModuleID> id = cleanupModuleArgument(commandLine);
+    if (!id)
         return ExitUsage;
-    }
-    const auto id = moduleid::fromRawValue(arguments.positional.first());
-    if (!id) {
-        err() << "tovlin-cli: unknown module '" << arguments.positional.first() << "'. Valid modules: "
-              << validModuleNames() << '\n';
+    ScanSession session;
+    if (!session.checkAvailable(*id))
         return ExitUsage;
-    }
-    if (*id == ModuleID::appUninstaller) {
-        err() << "tovlin-cli: appUninstaller is not scanned; use 'tovlin-cli apps'\n";
-        return ExitUsage;
-    }
-    auto modules = makeCleanupModules({homeLocations(), SystemPaths::production()});
-    CleanupModule* module = nullptr;
-    for (auto& candidate : modules) {
-        if (candidate->id() == *id)
-            module = candidate.get();
-    }
-    if (!module) {
-        err() << "tovlin-cli: the " << moduleid::rawValue(*id) << " module is not available yet\n";
-        return ExitUsage;
-    }
+    ScanStore& store = session.store();
 
-    const bool json = arguments.has(QStringLiteral("--json"));
+    const bool json = commandLine.isSet(QStringLiteral("json"));
     const bool liveCount = !json && stderrIsTerminal();
-    qint64 count = 0;
     qint64 total = 0;
-    StreamEnd end;
-    QEventLoop loop;
-    InterruptWatcher interrupts;
-
-    // Items are printed as they come, flushed at most every so often: a scan that finds
-    // hundreds of items quickly would otherwise spend a system call on each.
+    // Items are printed as the store takes them in, batch by batch, flushed at most every
+    // so often: a scan that finds hundreds of items quickly would otherwise spend a system
+    // call on each.
     QElapsedTimer sinceFlush;
     sinceFlush.start();
     constexpr qint64 flushIntervalMs = 50;
+    QObject::connect(&store, &ScanStore::itemsAppended, &store, [&](int first, int count) {
+        if (liveCount)
+            err() << "\r\033[K";
+        for (const CleanupItem& item : store.items().sliced(first, count)) {
+            total += item.size;
+            if (json) {
+                writeJsonLine({{QStringLiteral("id"), item.id.toString(QUuid::WithoutBraces)},
+                               {QStringLiteral("module"), moduleid::rawValue(item.moduleID)},
+                               {QStringLiteral("name"), item.displayName},
+                               {QStringLiteral("path"), displayPath(itemLocation(item.path))},
+                               {QStringLiteral("size"), item.size}});
+            } else {
+                out() << itemLine(item) << '\n';
+            }
+        }
+        if (sinceFlush.elapsed() >= flushIntervalMs) {
+            out().flush();
+            sinceFlush.restart();
+        }
+        if (liveCount) {
+            err() << "\rScanning… " << store.items().size() << " items";
+            err().flush();
+        }
+    });
 
-    ItemStream<CleanupItem> stream = module->scan();
-    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &loop, [&stream] { stream.cancel(); });
-    stream.consume(
-        &loop,
-        [&](std::vector<CleanupItem>&& items) {
-            for (const CleanupItem& item : items) {
-                ++count;
-                total += item.size;
-                if (json) {
-                    writeJsonLine({{QStringLiteral("id"), item.id.toString(QUuid::WithoutBraces)},
-                                   {QStringLiteral("module"), moduleid::rawValue(item.moduleID)},
-                                   {QStringLiteral("name"), item.displayName},
-                                   {QStringLiteral("path"), itemLocation(item)},
-                                   {QStringLiteral("size"), item.size}});
-                } else {
-                    if (liveCount)
-                        err() << "\r\033[K";
-                    out() << formatByteCount(item.size).rightJustified(10) << "  " << item.displayName << "  "
-                          << itemLocation(item) << '\n';
-                }
-            }
-            if (sinceFlush.elapsed() >= flushIntervalMs) {
-                out().flush();
-                sinceFlush.restart();
-            }
-            if (liveCount) {
-                err() << "\rScanning… " << count << " items";
-                err().flush();
-            }
-        },
-        [&](const StreamEnd& streamEnd) {
-            end = streamEnd;
-            loop.quit();
-        });
-    loop.exec();
+    store.startScan(*id);
+    const bool interrupted = !session.waitForState(ScanState::Kind::results, true);
+    if (interrupted)
+        store.cancelScan();
     if (liveCount)
         err() << "\r\033[K";
 
-    const QString error = end.failed() ? end.errorDescription() : QString();
+    const qsizetype count = store.items().size();
+    const auto failure = store.moduleErrors().find(*id);
+    const bool failed = failure != store.moduleErrors().end();
+    const QString error = failed ? describeException(failure->second) : QString();
     if (json) {
         printJsonLine({{QStringLiteral("module"), moduleid::rawValue(*id)},
                        {QStringLiteral("items"), count},
                        {QStringLiteral("totalSize"), total},
-                       {QStringLiteral("error"), end.failed() ? QJsonValue(error) : QJsonValue()}});
+                       {QStringLiteral("error"), failed ? QJsonValue(error) : QJsonValue()}});
     } else {
         out() << "Total: " << count << (count == 1 ? " item, " : " items, ") << formatByteCount(total) << '\n';
-        if (end.cancelled())
+        if (interrupted)
             out() << "Scan cancelled.\n";
         out().flush();
-        if (end.failed())
-            err() << "tovlin-cli: " << error << '\n';
+        if (failed)
+            err() << "tovlin-cli: " << printable(error) << '\n';
     }
-    if (end.cancelled())
+    if (interrupted)
         return ExitInterrupted;
-    return end.failed() ? ExitFailed : ExitOk;
+    return failed ? ExitFailed : ExitOk;
 }
 
 }  // namespace tovlin::cli

@@ -35,53 +35,41 @@ void printFinding(const ThreatFinding& f, bool json)
         return;
     }
     out() << '[' << threatseverity::rawValue(f.severity) << "] " << threatcategory::rawValue(f.category) << ": "
-          << f.title << '\n'
-          << "    " << f.detail << '\n';
+          << printable(f.title) << '\n'
+          << "    " << printable(f.detail) << '\n';
     if (path)
-        out() << "    path: " << *path << '\n';
+        out() << "    path: " << printable(*path) << '\n';
     if (f.canRemediate)
         out() << "    fix: can be moved to the Trash by Tovlin\n";
     else if (f.remediationHint)
-        out() << "    fix: " << *f.remediationHint << '\n';
+        out() << "    fix: " << printable(*f.remediationHint) << '\n';
     out().flush();
 }
 
 }  // namespace
 
-int runSecurity(const Arguments& arguments)
+int runSecurity(const CommandLine& commandLine)
 {
-    const bool json = arguments.has(QStringLiteral("--json"));
-    const bool ignore = arguments.has(QStringLiteral("--ignore"));
-    for (const QString& flag : arguments.flags) {
-        if (flag != QLatin1String("--json") && flag != QLatin1String("--ignore")) {
-            err() << "tovlin-cli: unknown option '" << flag << "'\n";
-            return ExitUsage;
-        }
-    }
-    if ((ignore && arguments.positional.size() != 1) || (!ignore && !arguments.positional.isEmpty())) {
-        err() << "usage: tovlin-cli security [--json]\n       tovlin-cli security --ignore SIGNATURE\n";
-        return ExitUsage;
-    }
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const bool ignore = commandLine.isSet(QStringLiteral("ignore"));
 
     // Only --ignore changes the settings; a scan leaves the file as it is.
     AppContainer container({homeLocations(), SystemPaths::production(), QString::fromLatin1(helper::kSocketPath),
                             ignore ? AppSettings::Loading::writeBack : AppSettings::Loading::readOnly});
 
     if (ignore) {
-        const QString signature = arguments.positional.first();
-        if (signature.trimmed().isEmpty()) {
-            err() << "tovlin-cli: the signature is empty\n";
-            return ExitUsage;
-        }
+        const QString signature = commandLine.value(QStringLiteral("ignore"));
+        if (signature.trimmed().isEmpty())
+            return commandLine.usageError(QStringLiteral("the signature is empty"));
         container.settings().insertIgnoredThreatSignature(signature);
         if (!container.settings().writeError().isEmpty()) {
-            err() << "tovlin-cli: the settings could not be saved: " << container.settings().writeError() << '\n';
+            err() << "tovlin-cli: the settings could not be saved: " << printable(container.settings().writeError()) << '\n';
             return ExitFailed;
         }
         if (json)
             printJsonLine({{QStringLiteral("ignored"), signature}});
         else
-            out() << "Ignored: " << signature << '\n';
+            out() << "Ignored: " << printable(signature) << '\n';
         return ExitOk;
     }
 
@@ -101,7 +89,7 @@ int runSecurity(const Arguments& arguments)
     });
     QObject::connect(&store, &SecurityStore::stateChanged, &loop, [&] {
         if (!json && stderrIsTerminal() && store.stateKind() == SecurityStore::StateKind::scanning) {
-            err() << "\r\033[K" << store.progress();
+            err() << "\r\033[K" << printable(store.progress());
             err().flush();
         }
         if (store.stateKind() == SecurityStore::StateKind::results || store.stateKind() == SecurityStore::StateKind::idle)

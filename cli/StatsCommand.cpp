@@ -106,20 +106,10 @@ void printFrame(const std::optional<SystemStats>& cpu, const std::optional<Memor
 
 }  // namespace
 
-int runStats(const Arguments& arguments)
+int runStats(const CommandLine& commandLine)
 {
-    for (const QString& flag : arguments.flags) {
-        if (flag != QLatin1String("--json") && flag != QLatin1String("--watch")) {
-            err() << "tovlin-cli: unknown option '" << flag << "'\nusage: tovlin-cli stats [--json] [--watch]\n";
-            return ExitUsage;
-        }
-    }
-    if (!arguments.positional.isEmpty()) {
-        err() << "usage: tovlin-cli stats [--json] [--watch]\n";
-        return ExitUsage;
-    }
-    const bool json = arguments.has(QStringLiteral("--json"));
-    const bool watch = arguments.has(QStringLiteral("--watch"));
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const bool watch = commandLine.isSet(QStringLiteral("watch"));
 
     const SystemPaths paths = SystemPaths::production();
     SystemStatsStore cpu(paths);

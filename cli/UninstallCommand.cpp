@@ -7,15 +7,11 @@
 
 namespace tovlin::cli {
 
-int runUninstall(const Arguments& arguments)
+int runUninstall(const CommandLine& commandLine)
 {
-    if (arguments.positional.size() != 1) {
-        err() << "usage: tovlin-cli uninstall NAME [--yes] [--json]\n";
-        return ExitUsage;
-    }
-    const QString name = arguments.positional.first();
-    const bool json = arguments.has(QStringLiteral("--json"));
-    const bool assumeYes = arguments.has(QStringLiteral("--yes"));
+    const QString name = commandLine.arguments().first();
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const bool assumeYes = commandLine.isSet(QStringLiteral("yes"));
     if (!assumeYes && !stdinIsTerminal()) {
         err() << "tovlin-cli: removal is permanent; without a terminal to confirm on, pass --yes\n";
         return ExitUsage;
@@ -34,7 +30,7 @@ int runUninstall(const Arguments& arguments)
         }
     }
     if (!app) {
-        err() << "tovlin-cli: no application named '" << name << "'; 'tovlin-cli apps' lists them\n";
+        err() << "tovlin-cli: no application named '" << printable(name) << "'; 'tovlin-cli apps' lists them\n";
         return ExitFailed;
     }
 
@@ -60,10 +56,10 @@ int runUninstall(const Arguments& arguments)
         }
     } else {
         out() << formatByteCount(app->size).rightJustified(10) << "  " << QStringLiteral("Application").leftJustified(18)
-              << app->path() << '\n';
+              << printable(app->path()) << '\n';
         for (const RelatedFile& file : plan.relatedFiles)
             out() << formatByteCount(file.size).rightJustified(10) << "  " << file.category.leftJustified(18)
-                  << file.path() << '\n';
+                  << printable(file.path()) << '\n';
         out() << "Total: " << formatByteCount(planned) << '\n';
         out().flush();
     }
@@ -71,7 +67,7 @@ int runUninstall(const Arguments& arguments)
     if (!assumeYes) {
         const qsizetype count = plan.relatedFiles.size();
         if (!confirm(QStringLiteral("Permanently remove %1 and %2 related item%3?")
-                         .arg(app->name)
+                         .arg(printable(app->name))
                          .arg(count)
                          .arg(count == 1 ? QString() : QStringLiteral("s")))) {
             err() << "Nothing removed.\n";
@@ -82,7 +78,7 @@ int runUninstall(const Arguments& arguments)
     const bool showStatus = !json && stderrIsTerminal();
     if (showStatus) {
         QObject::connect(&store, &UninstallerStore::statusMessageChanged, &store, [&store] {
-            err() << "\r\033[K" << store.statusMessage();
+            err() << "\r\033[K" << printable(store.statusMessage());
             err().flush();
         });
     }
@@ -99,9 +95,9 @@ int runUninstall(const Arguments& arguments)
                        {QStringLiteral("freed"), failed ? QJsonValue() : QJsonValue(phase.freed)},
                        {QStringLiteral("error"), failed ? QJsonValue(phase.message) : QJsonValue()}});
     } else if (failed) {
-        err() << "tovlin-cli: " << phase.message << '\n';
+        err() << "tovlin-cli: " << printable(phase.message) << '\n';
     } else {
-        out() << "Removed " << app->name << ", freed " << formatByteCount(phase.freed) << '\n';
+        out() << "Removed " << printable(app->name) << ", freed " << formatByteCount(phase.freed) << '\n';
     }
     out().flush();
     return failed ? ExitFailed : ExitOk;

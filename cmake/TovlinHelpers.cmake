@@ -19,3 +19,11 @@ function(tovlin_add_test name)
 endfunction()
 
 include(GoogleTest)
+
+# tovlin_add_cli_test(name SOURCES ... [DEPS ...])
+# A test that runs the built tovlin-cli (tests/support/CliProcess.h's runCli).
+function(tovlin_add_cli_test name)
+  tovlin_add_test(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE TOVLIN_CLI_PATH="$<TARGET_FILE:tovlin-cli>")
+  add_dependencies(${name} tovlin-cli)
+endfunction()

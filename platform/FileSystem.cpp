@@ -254,11 +254,21 @@ bool isPackageExtension(const QString& name)
 QString homeDirectory()
 {
     const QByteArray home = qgetenv("HOME");
-    if (!home.isEmpty())
+    if (!home.isEmpty()) {
+        if (!home.startsWith('/'))
+            throw HomeDirectoryError(decodePath(home));
         return decodePath(home);
+    }
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
         return decodePath(pw->pw_dir);
     return QStringLiteral("/");
+}
+
+QString HomeDirectoryError::localizedDescription() const
+{
+    return QStringLiteral("HOME is set to \"%1\", which is not an absolute path. Set HOME to the full path of "
+                          "your home folder.")
+        .arg(m_home);
 }
 
 }  // namespace tovlin

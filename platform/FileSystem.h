@@ -75,6 +75,17 @@ bool isExecutableFile(const QString& path);
 bool isPackageExtension(const QString& name);
 
 // The current user's home folder: $HOME, or the account's home when HOME is unset.
+// A HOME that is not an absolute path names no definite folder (it would change with the
+// current folder), so it is refused with HomeDirectoryError rather than guessed at.
 QString homeDirectory();
+
+class HomeDirectoryError final : public Error {
+public:
+    explicit HomeDirectoryError(QString home) : m_home(std::move(home)) {}
+    QString localizedDescription() const override;
+
+private:
+    QString m_home;
+};
 
 }  // namespace tovlin

@@ -1,5 +1,7 @@
 #include "PathBytes.h"
 
+#include <algorithm>
+
 namespace tovlin {
 
 namespace {
@@ -109,19 +111,46 @@ bool hasUndecodableBytes(const QString& path)
     return false;
 }
 
-QString displayPath(const QString& path)
+namespace {
+
+bool isControlCharacter(char16_t c)
 {
-    if (!hasUndecodableBytes(path))
+    if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+        return true;
+    // Bidirectional embeddings, overrides and isolates, marks, and the line and paragraph
+    // separators: they reorder or break what follows them.
+    return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
+           c == 0x200e || c == 0x200f || c == 0x061c;
+}
+
+}  // namespace
+
+QString displayPath(const QString& path, DisplayEscapes escapes)
+{
+    const bool controls = escapes == DisplayEscapes::controlCharacters;
+    auto needsEscape = [controls](char16_t c) { return isEscapedByte(c) || (controls && isControlCharacter(c)); };
+    if (std::none_of(path.begin(), path.end(), [&](QChar c) { return needsEscape(c.unicode()); }))
         return path;
     QString shown;
     shown.reserve(path.size() + 8);
     for (const QChar c : path) {
-        if (isEscapedByte(c.unicode()))
-            shown += QStringLiteral("\\x%1").arg(unsigned(c.unicode() - escapeBase), 2, 16, QLatin1Char('0'));
-        else if (c == QLatin1Char('\\'))
+        const char16_t code = c.unicode();
+        if (isEscapedByte(code))
+            shown += QStringLiteral("\\x%1").arg(unsigned(code - escapeBase), 2, 16, QLatin1Char('0'));
+        else if (code == u'\\')
             shown += QStringLiteral("\\\\");
-        else
+        else if (!needsEscape(code))
             shown += c;
+        else if (code == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (code == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (code == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (code < 0x100)
+            shown += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
     }
     return shown;
 }

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -111,11 +112,58 @@ public:
                 end.kind = StreamEnd::Kind::Failed;
                 end.error = std::current_exception();
             }
-            std::lock_guard lock(state->mutex);
-            state->end = std::move(end);
-            state->scheduleDelivery(state);
+            // Items yielded before a filter was set still have to pass it; the end is
+            // recorded only once none is left, under the lock keepOnly takes.
+            for (;;) {
+                std::unique_lock lock(state->mutex);
+                if (state->unfiltered.empty()) {
+                    state->end = std::move(end);
+                    state->scheduleDelivery(state);
+                    return;
+                }
+                std::vector<T> backlog;
+                backlog.swap(state->unfiltered);
+                lock.unlock();
+                state->passFilter(std::move(backlog));
+            }
         });
         return stream;
+    }
+
+    // Delivers only the items keep accepts. keep runs off the consumer's thread, on the
+    // producer's thread as items are yielded (never two calls at once), so it may read
+    // the file system and keep a cache without a lock; it must not throw. Set it before
+    // consume(), at most once; items the producer yielded before it are filtered too.
+    void keepOnly(std::function<bool(const T&)> keep)
+    {
+        if (!m_state || !keep)
+            return;
+        std::lock_guard lock(m_state->mutex);
+        if (m_state->keep)
+            return;
+        m_state->keep = std::move(keep);
+        if (m_state->pending.empty())
+            return;
+        if (!m_state->end) {
+            // The producer is still running: it filters these at its next yield or end.
+            std::move(m_state->pending.begin(), m_state->pending.end(), std::back_inserter(m_state->unfiltered));
+            m_state->pending.clear();
+            return;
+        }
+        // The producer has already returned: a worker filters what it left, and delivery
+        // waits for it.
+        m_state->heldForFilter = true;
+        detail::startProducer([state = m_state] {
+            std::vector<T> backlog;
+            {
+                std::lock_guard lock(state->mutex);
+                backlog.swap(state->pending);
+            }
+            state->passFilter(std::move(backlog));
+            std::lock_guard lock(state->mutex);
+            state->heldForFilter = false;
+            state->scheduleDelivery(state);
+        });
     }
 
     // Attaches the consumer: both handlers run on context's thread, onItems with every
@@ -161,7 +209,7 @@ public:
 private:
     friend class StreamSink<T>;
 
-    struct State {
+    struct State : std::enable_shared_from_this<State> {
         std::mutex mutex;
         std::vector<T> pending;
         std::optional<StreamEnd> end;
@@ -169,6 +217,10 @@ private:
         bool attached = false;
         bool endDelivered = false;
         bool cancelledByConsumer = false;
+        // Set once by keepOnly and never changed after, so it is called outside the lock.
+        std::function<bool(const T&)> keep;
+        std::vector<T> unfiltered;   // yielded before keep was set, not yet passed through it
+        bool heldForFilter = false;  // a worker is filtering what an ended producer left
         QPointer<QObject> context;
         ItemsHandler onItems;
         EndHandler onEnd;
@@ -177,12 +229,27 @@ private:
         // Called with mutex held.
         void scheduleDelivery(const std::shared_ptr<State>& self)
         {
-            if (!attached || deliveryPosted || endDelivered || !context)
+            if (!attached || deliveryPosted || endDelivered || heldForFilter || !context)
                 return;
             if (pending.empty() && !end)
                 return;
             deliveryPosted = true;
             detail::postTo(context, [self] { self->deliver(); });
+        }
+
+        // Filters items off the consumer's thread and appends those kept to pending.
+        void passFilter(std::vector<T>&& items)
+        {
+            std::vector<T> kept;
+            for (auto&& item : items) {  // auto&&: std::vector<bool> hands out proxies
+                if (keep(item))
+                    kept.push_back(std::move(item));
+            }
+            std::lock_guard lock(mutex);
+            if (cancelledByConsumer)
+                return;
+            std::move(kept.begin(), kept.end(), std::back_inserter(pending));
+            scheduleDelivery(this->shared_from_this());
         }
 
         // Runs on the consumer's thread.
@@ -225,11 +292,32 @@ private:
 template <typename T>
 void StreamSink<T>::yield(T item)
 {
-    std::lock_guard lock(m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
     if (m_state->cancelledByConsumer)
         return;
-    m_state->pending.push_back(std::move(item));
-    m_state->scheduleDelivery(m_state);
+    if (!m_state->keep) {
+        m_state->pending.push_back(std::move(item));
+        m_state->scheduleDelivery(m_state);
+        return;
+    }
+    // Filtered here, on the producer's thread, behind whatever was yielded before the
+    // filter was set.
+    if (m_state->unfiltered.empty()) {
+        lock.unlock();
+        if (!m_state->keep(item))
+            return;
+        lock.lock();
+        if (m_state->cancelledByConsumer)
+            return;
+        m_state->pending.push_back(std::move(item));
+        m_state->scheduleDelivery(m_state);
+        return;
+    }
+    std::vector<T> items;
+    items.swap(m_state->unfiltered);
+    lock.unlock();
+    items.push_back(std::move(item));
+    m_state->passFilter(std::move(items));
 }
 
 }  // namespace tovlin

@@ -140,9 +140,10 @@ void ScanStore::startScan(ModuleID id)
     setCurrentModuleID(module->id());
 
     // The excluded folders are read as each scan starts, so a change in Settings applies
-    // to the next scan.
-    const QStringList excluded = m_settings.excludedFolders();
-    m_scanTask = excluded.isEmpty() ? module->scan() : withoutExcludedItems(module->scan(), excluded);
+    // to the next scan. They are filtered out on the module's own thread as it yields.
+    m_scanTask = module->scan();
+    if (const QStringList excluded = m_settings.excludedFolders(); !excluded.isEmpty())
+        m_scanTask.keepOnly(outsideExcludedFolders(excluded));
     const quint64 generation = m_scanGeneration;
     m_scanTask.consume(
         this,

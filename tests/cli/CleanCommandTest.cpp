@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "PropertyList.h"
 #include "TempTree.h"
 
@@ -7,35 +8,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <memory>
 #include <vector>
 
+using tovlin::test::CliRun;
+using tovlin::test::runCli;
 using tovlin::test::TempTree;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray error;
-};
-
-// stdin is closed (not a terminal), as in a script.
-CliRun runCli(const QString& home, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    environment.insert("TOVLIN_HOME_LAYOUT", "macos");
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(TOVLIN_CLI_PATH, arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QVariantMap storedDefaults(const TempTree& home)
 {
@@ -92,18 +73,11 @@ TEST(CleanCommand, SimultaneousExclusionsAreAllKept)
     for (int i = 0; i < 20; ++i) {
         folders << home.makeDir(QStringLiteral("f%1").arg(i));
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.root());
-        environment.remove("XDG_CONFIG_HOME");
-        environment.insert("TOVLIN_HOME_LAYOUT", "macos");  // as runCli reads it
-        process->setProcessEnvironment(environment);
-        process->start(TOVLIN_CLI_PATH, {"exclude", "add", folders.last()});
+        tovlin::test::startCli(*process, home.root(), {"exclude", "add", folders.last()});
         processes.push_back(std::move(process));
     }
-    for (auto& process : processes) {
-        ASSERT_TRUE(process->waitForFinished(60000));
-        EXPECT_EQ(process->exitCode(), 0);
-    }
+    for (auto& process : processes)
+        EXPECT_EQ(tovlin::test::finishProgram(*process, 60000).exitCode, 0);
     QStringList listed = QString::fromUtf8(runCli(home.root(), {"exclude", "list"}).output).split('\n', Qt::SkipEmptyParts);
     listed.sort();
     folders.sort();

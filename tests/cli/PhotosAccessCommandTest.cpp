@@ -20,15 +20,8 @@ struct CliRun {
 
 CliRun cli(const QString& home, const QStringList& arguments)
 {
-    const tovlin::test::CliOutput output = tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, arguments, 60000);
-    CliRun run;
-    run.exitCode = output.exitCode;
-    for (const QByteArray& line : output.standardOutput.split('\n')) {
-        if (!line.isEmpty())
-            run.lines << QJsonDocument::fromJson(line).object();
-    }
-    run.error = QString::fromUtf8(output.standardError);
-    return run;
+    const tovlin::test::CliRun output = tovlin::test::runCli(home, arguments);
+    return {output.exitCode, output.jsonLines(), QString::fromUtf8(output.error)};
 }
 
 QString status(const CliRun& run) { return run.lines.isEmpty() ? QString() : run.lines.first().value("status").toString(); }

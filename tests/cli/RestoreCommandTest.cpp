@@ -12,14 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using tovlin::test::CliOutput;
+using tovlin::test::CliRun;
 using tovlin::test::TempTree;
 
 namespace {
 
-CliOutput run(const QString& home, const QStringList& arguments, const QString& layout = QStringLiteral("linux"))
+CliRun run(const QString& home, const QStringList& arguments, const QString& layout = QStringLiteral("linux"))
 {
-    return tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, arguments, 60000, layout);
+    return tovlin::test::runCli(home, arguments, layout);
 }
 
 QByteArray readAll(const QString& path)
@@ -38,15 +38,15 @@ TEST(RestoreCommand, ACleanOfAnotherProcessIsListedAndPutBack)
     const QString home = tree.makeDir("home");
     const QString shot = tree.writeFile("home/Pictures/Screenshot from 2024-05-01 10-00-00.png", QByteArray("0123456789"));
 
-    CliOutput clean = run(home, {"clean", "screenshots", "--yes"});
-    ASSERT_EQ(clean.exitCode, 0) << clean.standardError.constData();
+    CliRun clean = run(home, {"clean", "screenshots", "--yes"});
+    ASSERT_EQ(clean.exitCode, 0) << clean.error.constData();
     ASSERT_FALSE(QFileInfo::exists(shot));
     const QString info = home + "/.local/share/Trash/info/Screenshot from 2024-05-01 10-00-00.png.trashinfo";
     EXPECT_TRUE(QFileInfo::exists(info));
 
-    CliOutput listed = run(home, {"restore", "--list", "--json"});
-    ASSERT_EQ(listed.exitCode, 0) << listed.standardError.constData();
-    const QList<QByteArray> lines = listed.standardOutput.trimmed().split('\n');
+    CliRun listed = run(home, {"restore", "--list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.error.constData();
+    const QList<QByteArray> lines = listed.output.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     const QJsonObject item = QJsonDocument::fromJson(lines[0]).object();
     EXPECT_EQ(item.value("original").toString(), shot);
@@ -55,14 +55,14 @@ TEST(RestoreCommand, ACleanOfAnotherProcessIsListedAndPutBack)
     const QString id = item.value("id").toString();
 
     tree.writeFile("home/Pictures/Screenshot from 2024-05-01 10-00-00.png", QByteArray("newer"));
-    CliOutput refused = run(home, {"restore", id});
+    CliRun refused = run(home, {"restore", id});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.standardError.contains("already exists")) << refused.standardError.constData();
+    EXPECT_TRUE(refused.error.contains("already exists")) << refused.error.constData();
     EXPECT_EQ(readAll(shot), "newer");
     QFile::remove(shot);
 
-    CliOutput restored = run(home, {"restore", id});
-    EXPECT_EQ(restored.exitCode, 0) << restored.standardError.constData();
+    CliRun restored = run(home, {"restore", id});
+    EXPECT_EQ(restored.exitCode, 0) << restored.error.constData();
     EXPECT_EQ(readAll(shot), "0123456789");
     EXPECT_FALSE(QFileInfo::exists(info));
 
@@ -90,37 +90,63 @@ TEST(RestoreCommand, ANameThatIsNotUtf8IsListedEscapedAndPutBack)
     ASSERT_EQ(::write(info, record.constData(), size_t(record.size())), record.size());
     ::close(info);
 
-    CliOutput listed = run(home, {"restore", "--list", "--json"});
-    ASSERT_EQ(listed.exitCode, 0) << listed.standardError.constData();
-    const QJsonObject listedItem = QJsonDocument::fromJson(listed.standardOutput.split('\n').first()).object();
+    CliRun listed = run(home, {"restore", "--list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.error.constData();
+    const QJsonObject listedItem = QJsonDocument::fromJson(listed.output.split('\n').first()).object();
     EXPECT_EQ(listedItem.value("id").toString(), QStringLiteral("caf\\xe9.txt"));
     EXPECT_TRUE(listedItem.value("original").toString().endsWith(QStringLiteral("/Documents/caf\\xe9.txt")));
 
-    CliOutput restored = run(home, {"restore", listedItem.value("id").toString()});
-    EXPECT_EQ(restored.exitCode, 0) << restored.standardError.constData();
+    CliRun restored = run(home, {"restore", listedItem.value("id").toString()});
+    EXPECT_EQ(restored.exitCode, 0) << restored.error.constData();
     struct stat st;
     ASSERT_EQ(::lstat(original.constData(), &st), 0);
     EXPECT_EQ(st.st_size, 3);
     ::unlink(original.constData());  // the temporary folder's own cleanup reads names as UTF-8
 }
 
+// A name with a line break and a terminal escape is listed and reported escaped, and the
+// id as listed puts the item back.
+TEST(RestoreCommand, ControlCharactersInNamesArePrintedEscaped)
+{
+    TempTree tree;
+    const QString home = tree.makeDir("home");
+    const QString name = QStringLiteral("two\nlines\x1b[2J.txt");
+    const QString original = tree.makeDir("home/Documents") + "/" + name;
+    tree.writeFile("home/.local/share/Trash/files/" + name, QByteArray("abc"));
+    tree.writeFile("home/.local/share/Trash/info/" + name + ".trashinfo",
+                   "[Trash Info]\nPath=" + QFile::encodeName(original).toPercentEncoding("/") +
+                       "\nDeletionDate=2024-05-01T10:00:00\n");
+
+    const CliRun listed = run(home, {"restore", "--list"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.error.constData();
+    EXPECT_FALSE(listed.output.contains('\x1b')) << listed.output.constData();
+    ASSERT_EQ(listed.lines().size(), 2);  // the item on one line, then the total
+    const QString escaped = QStringLiteral("two\\nlines\\x1b[2J.txt");
+    EXPECT_TRUE(listed.output.contains(escaped.toUtf8())) << listed.output.constData();
+
+    const CliRun restored = run(home, {"restore", escaped});
+    EXPECT_EQ(restored.exitCode, 0) << restored.error.constData();
+    EXPECT_EQ(restored.output, ("Restored: " + home + "/Documents/" + escaped + "\n").toUtf8());
+    EXPECT_EQ(readAll(original), "abc");
+}
+
 TEST(HomeLayoutOption, OverridesTheVariableAnywhereOnTheLineAndBadValuesAreUsageErrors)
 {
     TempTree tree;
     const QString home = tree.makeDir("home");
-    CliOutput bad = run(home, {"restore", "--list"}, "bogus");
+    CliRun bad = run(home, {"restore", "--list"}, "bogus");
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.standardError.contains("'bogus'")) << bad.standardError.constData();
+    EXPECT_TRUE(bad.error.contains("'bogus'")) << bad.error.constData();
 
     EXPECT_EQ(run(home, {"--home-layout", "macos", "restore", "--list"}, "bogus").exitCode, 0);
     EXPECT_EQ(run(home, {"restore", "--list", "--home-layout=linux"}, "bogus").exitCode, 0);
-    CliOutput badOption = run(home, {"restore", "--list", "--home-layout=windows"});
+    CliRun badOption = run(home, {"restore", "--list", "--home-layout=windows"});
     EXPECT_EQ(badOption.exitCode, 2);
-    EXPECT_TRUE(badOption.standardError.contains("'windows'"));
+    EXPECT_TRUE(badOption.error.contains("'windows'"));
     EXPECT_EQ(run(home, {"restore", "--list", "--home-layout"}).exitCode, 2);
 
     // The desktop layout has no mail client's folder: a clear error, exit 1.
-    CliOutput mail = run(home, {"scan", "mail"});
+    CliRun mail = run(home, {"scan", "mail"});
     EXPECT_EQ(mail.exitCode, 1);
-    EXPECT_TRUE(mail.standardError.contains("No mail client")) << mail.standardError.constData();
+    EXPECT_TRUE(mail.error.contains("No mail client")) << mail.error.constData();
 }

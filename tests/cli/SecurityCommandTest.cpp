@@ -12,15 +12,9 @@ namespace {
 
 QList<QJsonObject> runSecurity(const QString& home, const QStringList& arguments, int* exitCode)
 {
-    const tovlin::test::CliOutput output =
-        tovlin::test::runWithHome(TOVLIN_CLI_PATH, home, QStringList{"security"} + arguments);
-    *exitCode = output.exitCode;
-    QList<QJsonObject> objects;
-    for (const QByteArray& line : output.standardOutput.split('\n')) {
-        if (!line.isEmpty())
-            objects << QJsonDocument::fromJson(line).object();
-    }
-    return objects;
+    const tovlin::test::CliRun run = tovlin::test::runCli(home, QStringList{"security"} + arguments);
+    *exitCode = run.exitCode;
+    return run.jsonLines();
 }
 
 QList<QJsonObject> findingsAbout(const QList<QJsonObject>& objects, const QString& path)

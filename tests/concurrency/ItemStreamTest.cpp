@@ -144,3 +144,55 @@ TEST(ItemStream, ACancellationErrorFromTheProducerIsNotAFailure)
     auto result = collect(ItemStream<int>::run([](StreamSink<int>&) { throw CancellationError(); }));
     EXPECT_TRUE(result.end.cancelled());
 }
+
+TEST(ItemStream, KeepOnlyFiltersOnTheProducersThreadInOrder)
+{
+    std::atomic<int> filteredOnMainThread{0};
+    const QThread* mainThread = QThread::currentThread();
+    auto stream = ItemStream<int>::run([](StreamSink<int>& sink) {
+        for (int i = 0; i < 100000; ++i)
+            sink.yield(i);
+    });
+    stream.keepOnly([&](const int& i) {
+        filteredOnMainThread += QThread::currentThread() == mainThread;
+        return i % 3 == 0;
+    });
+    const auto result = collect(stream);
+    ASSERT_TRUE(result.end.finished());
+    EXPECT_EQ(filteredOnMainThread, 0);
+    ASSERT_EQ(result.items.size(), 33334u);
+    for (std::size_t n = 0; n < result.items.size(); ++n)
+        ASSERT_EQ(result.items[n], int(n) * 3);
+}
+
+// A producer may yield before the consumer has set its filter, or even end: those items
+// are filtered too, in their place, and the end still comes last.
+TEST(ItemStream, KeepOnlyAlsoFiltersWhatWasYieldedBeforeIt)
+{
+    for (const bool endsFirst : {false, true}) {
+        SCOPED_TRACE(endsFirst ? "producer ended first" : "producer still running");
+        std::atomic<bool> yieldedEarly{false};
+        std::atomic<bool> filterSet{false};
+        auto stream = ItemStream<int>::run([&](StreamSink<int>& sink) {
+            for (int i = 0; i < 10; ++i)
+                sink.yield(i);
+            yieldedEarly = true;
+            if (endsFirst)
+                return;
+            while (!filterSet)
+                std::this_thread::sleep_for(1ms);
+            for (int i = 10; i < 20; ++i)
+                sink.yield(i);
+        });
+        while (!yieldedEarly)
+            std::this_thread::sleep_for(1ms);
+        if (endsFirst)
+            std::this_thread::sleep_for(50ms);  // the producer has returned by now
+        stream.keepOnly([](const int& i) { return i % 2 == 1; });
+        filterSet = true;
+        const auto result = collect(stream);
+        EXPECT_TRUE(result.end.finished());
+        EXPECT_EQ(result.items, endsFirst ? (std::vector<int>{1, 3, 5, 7, 9})
+                                          : (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}));
+    }
+}

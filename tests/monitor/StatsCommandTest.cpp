@@ -1,10 +1,9 @@
+#include "CliProcess.h"
 #include "TempTree.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -15,16 +14,8 @@
 
 namespace {
 
+using tovlin::test::CliRun;
 using tovlin::test::TempTree;
-
-void startCli(QProcess& process, const QString& home, const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    process.setProcessEnvironment(environment);
-    process.start(TOVLIN_CLI_PATH, arguments);
-    ASSERT_TRUE(process.waitForStarted(10000));
-}
 
 void expectSoundFrame(const QByteArray& line)
 {
@@ -54,21 +45,17 @@ void expectSoundFrame(const QByteArray& line)
 TEST(StatsCommand, OneFrameOnceTwoCPUReadingsExist)
 {
     TempTree home;
-    QProcess process;
-    startCli(process, home.root(), {"stats", "--json"});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
-    lines.removeAll(QByteArray());
-    ASSERT_EQ(lines.size(), 1);
-    expectSoundFrame(lines.front());
+    const CliRun run = tovlin::test::runCli({"stats", "--json"}, {.home = home.root(), .layout = {}, .timeoutMs = 20000});
+    EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
+    ASSERT_EQ(run.lines().size(), 1);
+    expectSoundFrame(run.lines().front());
 }
 
 TEST(StatsCommand, WatchPrintsFramesUntilInterrupted)
 {
     TempTree home;
     QProcess process;
-    startCli(process, home.root(), {"stats", "--watch", "--json"});
+    tovlin::test::startCli(process, home.root(), {"stats", "--watch", "--json"}, /*layout=*/{});
     QList<QByteArray> lines;
     while (lines.size() < 2 && process.waitForReadyRead(20000)) {
         while (process.canReadLine())
@@ -78,20 +65,16 @@ TEST(StatsCommand, WatchPrintsFramesUntilInterrupted)
     for (const QByteArray& line : lines)
         expectSoundFrame(line);
     ::kill(pid_t(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_EQ(tovlin::test::finishProgram(process, 10000).exitCode, 130);
 }
 
 TEST(StatsCommand, UnknownArgumentsAreRefused)
 {
     TempTree home;
     for (const QStringList& arguments : {QStringList{"stats", "--bogus"}, QStringList{"stats", "now"}}) {
-        QProcess process;
-        startCli(process, home.root(), arguments);
-        ASSERT_TRUE(process.waitForFinished(10000));
-        EXPECT_EQ(process.exitCode(), 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        const CliRun run = tovlin::test::runCli(home.root(), arguments, /*layout=*/{});
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.output.isEmpty());
     }
 }
 

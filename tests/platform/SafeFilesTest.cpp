@@ -119,6 +119,7 @@ TEST(PathBytes, KeepsEveryByteOfANameAndShowsTheOddOnesEscaped)
         {"\xe6\x96", "\\xe6\\x96"},                     // a truncated sequence
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},            // an encoded surrogate is not UTF-8
         {"\xc0\xaf", "\\xc0\\xaf"},                     // an overlong "/"
+        {"two\nlines", "two\nlines"},                 // control characters are JSON's to escape
     };
     for (const auto& c : cases) {
         const QString path = decodePath(c.bytes);

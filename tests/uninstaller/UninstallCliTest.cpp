@@ -1,11 +1,10 @@
+#include "CliProcess.h"
 #include "PropertyList.h"
 #include "TempTree.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -26,17 +25,8 @@ struct CliRun {
 // fixture's home is looked at.
 CliRun runCli(const TempTree& home, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.root());
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(TOVLIN_CLI_PATH, arguments);
-    process.waitForFinished(60000);
-    CliRun run;
-    run.exitCode = process.exitCode();
-    run.output = process.readAllStandardOutput();
-    run.error = process.readAllStandardError();
+    const tovlin::test::CliRun finished = tovlin::test::runCli(home.root(), arguments, /*layout=*/{});
+    CliRun run{finished.exitCode, {}, finished.output, finished.error};
     for (const QByteArray& line : run.output.split('\n')) {
         const QJsonObject object = QJsonDocument::fromJson(line).object();
         const QString path = object.value("path").toString();
