@@ -12,5 +12,8 @@ fi
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 fi
-cmake --build build -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Progress lines are dropped; the build's own status decides (pipefail alone would
+# also fail when grep has nothing left to print).
+status=0
+cmake --build build -- -j"$(nproc)" | grep -v '^\[' || status=${PIPESTATUS[0]}
+exit "$status"
