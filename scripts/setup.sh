@@ -18,6 +18,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qt6-multimedia-dev qml6-module-qtmultimedia
   fonts-noto-cjk fonts-material-design-icons-iconfont
   # What the package needs at run time beyond its libraries (its install test checks).

@@ -35,6 +35,9 @@ struct Scene {
     QString name;
     std::function<void(const Stage&)> setup;
     QSize size = {1100, 720};
+    // The window pictured: the main window unless this names another (a child window
+    // of it, such as "settingsWindow").
+    QString windowName;
 };
 
 // The scenes of the gallery. Each file in scenes/ registers its own with a static

@@ -112,7 +112,10 @@ int main(int argc, char* argv[])
         scene.setup(stage);
         stage.settle(250);
         const QString path = folder.filePath(scene.name + QStringLiteral(".png"));
-        if (!window->grabWindow().save(path)) {
+        QQuickWindow* pictured = window;
+        if (!scene.windowName.isEmpty())
+            pictured = window->findChild<QQuickWindow*>(scene.windowName);
+        if (!pictured || !pictured->grabWindow().save(path)) {
             std::fprintf(stderr, "tovlin-gallery: cannot write %s\n", qPrintable(path));
             return 1;
         }
