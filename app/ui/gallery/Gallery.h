@@ -37,7 +37,7 @@ struct Scene {
     QSize size = {1100, 720};
     // The window pictured: the main window unless this names another (a child window
     // of it, such as "settingsWindow").
-    QString windowName;
+    QString windowName = {};
 };
 
 // The scenes of the gallery. Each file in scenes/ registers its own with a static

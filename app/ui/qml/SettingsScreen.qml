@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -92,6 +93,7 @@ Rectangle {
                         wrapMode: Text.WordWrap
                     }
                     Button {
+                        horizontalPadding: 12
                         objectName: "restartButton"
                         flat: true
                         text: qsTrId("settings.language.restart")
@@ -123,6 +125,7 @@ Rectangle {
                         name: "checkmark.circle.fill"; color: Theme.granted; size: 20
                     }
                     Button {
+                        horizontalPadding: 12
                         objectName: "fdaOpenSettings"
                         visible: !fdaRow.granted
                         text: qsTrId("common.button.openSettings")
@@ -147,6 +150,7 @@ Rectangle {
                         name: "checkmark.circle.fill"; color: Theme.granted; size: 20
                     }
                     Button {
+                        horizontalPadding: 12
                         objectName: "photosAllowAccess"
                         visible: photosRow.photos === PhotoAccess.NotDetermined
                         text: qsTrId("settings.photos.allowAccess")
@@ -155,6 +159,7 @@ Rectangle {
                         onClicked: screen.askPhotoAccess()
                     }
                     Button {
+                        horizontalPadding: 12
                         objectName: "photosOpenSettings"
                         visible: !photosRow.granted && photosRow.photos !== PhotoAccess.NotDetermined
                         text: qsTrId("common.button.openSettings")
@@ -178,6 +183,7 @@ Rectangle {
                         name: "checkmark.circle.fill"; color: Theme.granted; size: 20
                     }
                     Button {
+                        horizontalPadding: 12
                         objectName: "installHelperButton"
                         visible: !helperRow.installed && screen.permissions.canInstallHelper
                                  && !screen.permissions.helperInstalling
@@ -223,13 +229,14 @@ Rectangle {
                     objectName: "excludedFolders"
                     model: App.settings.excludedFolders
                     RowLayout {
+                        id: folderRow
                         required property string modelData
                         Layout.fillWidth: true
                         spacing: 10
                         Symbol { name: "folder"; color: Theme.accent; size: 18 }
                         Text {
                             Layout.fillWidth: true
-                            text: modelData
+                            text: folderRow.modelData
                             color: Theme.text
                             font.pixelSize: 12
                             elide: Text.ElideMiddle
@@ -241,8 +248,8 @@ Rectangle {
                             symbol: "minus.circle.fill"
                             tint: Theme.missing
                             symbolSize: 18
-                            accessibleName: qsTrId("settings.folders.button.remove") + " " + modelData
-                            onClicked: settingsModel.removeFolder(modelData)
+                            accessibleName: qsTrId("settings.folders.button.remove") + " " + folderRow.modelData
+                            onClicked: settingsModel.removeFolder(folderRow.modelData)
                         }
                     }
                 }
@@ -256,6 +263,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                 }
                 Button {
+                    horizontalPadding: 12
                     objectName: "addFolderButton"
                     text: qsTrId("settings.folders.button.add")
                     Accessible.name: text
