@@ -36,6 +36,7 @@ for needed in libc6 libstdc++6 libqt6core6 libssl3 libplist3 passwd pkexec; do
 done
 if [ $with_app = yes ]; then
     for needed in libqt6gui6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtmultimedia \
+                  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel \
                   qt6-image-formats-plugins fonts-noto-cjk; do
         has_dependency "$needed" || fail "Depends lacks $needed: $depends"
     done
