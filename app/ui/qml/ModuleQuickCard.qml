@@ -12,14 +12,17 @@ DashboardCard {
     property bool restorable: false
     readonly property color tint: Theme.moduleColor(moduleID)
 
-    implicitHeight: 112
+    implicitHeight: content.implicitHeight + 24
     Accessible.role: Accessible.StaticText
     Accessible.name: Modules.name(moduleID) + ". " + Modules.description(moduleID)
                      + (smartScan ? ". " + qsTrId("dashboard.badge.smartScan") : "")
                      + (restorable ? ". " + qsTrId("dashboard.tooltip.restorable") : "")
 
     ColumnLayout {
-        anchors.fill: parent
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 12
         spacing: 6
 
@@ -75,13 +78,18 @@ DashboardCard {
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
+        // Two lines in every script: a fixed line height, so a card whose text takes
+        // one line is as tall as its neighbours and CJK fonts' taller lines still fit.
         Text {
+            objectName: "moduleDescription"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: 2 * lineHeight
             text: Modules.description(card.moduleID)
             color: Theme.secondaryText
             font.pixelSize: 11
-            wrapMode: Text.WordWrap
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 15
+            wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
         }

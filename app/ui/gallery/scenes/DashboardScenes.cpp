@@ -120,6 +120,15 @@ const SceneList scenes({
          showDisk(stage, 1000 * kGB, 1000 * kGB);
          finish(stage);
      }},
+    // A window tall enough for the module cards under the monitors.
+    {"dashboard-module-cards",
+     [](const Stage& stage) {
+         history(stage);
+         showDisk(stage, 1000 * kGB, 620 * kGB);
+         showCores(stage, 8, 37);
+         finish(stage);
+     },
+     {1100, 1180}},
 });
 
 }  // namespace
