@@ -41,9 +41,9 @@ void FindingsModel::setStore(SecurityStore* store)
 QString FindingsModel::sectionTitle(ThreatSeverity severity)
 {
     switch (severity) {
-    case ThreatSeverity::critical: return QStringLiteral("Critical");
-    case ThreatSeverity::warning: return QStringLiteral("Warnings");
-    case ThreatSeverity::info: return QStringLiteral("Info");
+    case ThreatSeverity::critical: return qtTrId("security.list.section.critical");
+    case ThreatSeverity::warning: return qtTrId("security.list.section.warnings");
+    case ThreatSeverity::info: return qtTrId("security.list.section.info");
     }
     return {};
 }

@@ -39,7 +39,7 @@ public:
     enum Role {
         FindingIDRole = Qt::UserRole + 1,
         SeverityRole,    // "critical", "warning" or "info"
-        SectionRole,     // "Critical", "Warnings" or "Info"
+        SectionRole,     // "Critical", "Warnings" or "Info" in the interface language
         BadgeRole,       // "CRITICAL", "WARNING" or "INFO"
         SymbolRole,      // the category's symbol
         TitleRole,

@@ -37,7 +37,6 @@ class Palette : public QObject {
     // application was given.
     Q_PROPERTY(QColor button READ button NOTIFY changed)
     Q_PROPERTY(QColor buttonText READ buttonText NOTIFY changed)
-    Q_PROPERTY(QColor base READ card NOTIFY changed)
     Q_PROPERTY(QColor highlightedText READ highlightedText NOTIFY changed)
     Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
     Q_PROPERTY(QColor shadeLight READ light NOTIFY changed)

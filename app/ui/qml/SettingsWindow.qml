@@ -15,7 +15,7 @@ ApplicationWindow {
     // Controls take the desktop's palette through the window (see Theme).
     palette.window: Theme.window
     palette.windowText: Theme.text
-    palette.base: Theme.base
+    palette.base: Theme.card
     palette.alternateBase: Theme.window
     palette.text: Theme.text
     palette.button: Theme.button

@@ -95,6 +95,7 @@ Rectangle {
             }
         }
         Button {
+            horizontalPadding: 12
             objectName: "moveToTrashButton"
             visible: row.canRemediate
             text: "Move to Trash"

@@ -51,6 +51,18 @@
         <source>security.list.title</source>
         <translation>Funde</translation>
     </message>
+    <message id="security.list.section.critical">
+        <source>security.list.section.critical</source>
+        <translation>Kritisch</translation>
+    </message>
+    <message id="security.list.section.warnings">
+        <source>security.list.section.warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message id="security.list.section.info">
+        <source>security.list.section.info</source>
+        <translation>Hinweise</translation>
+    </message>
     <message id="security.list.removeSelected">
         <source>security.list.removeSelected</source>
         <translation>Auswahl entfernen</translation>

@@ -51,6 +51,18 @@
         <source>security.list.title</source>
         <translation>Findings</translation>
     </message>
+    <message id="security.list.section.critical">
+        <source>security.list.section.critical</source>
+        <translation>Critical</translation>
+    </message>
+    <message id="security.list.section.warnings">
+        <source>security.list.section.warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message id="security.list.section.info">
+        <source>security.list.section.info</source>
+        <translation>Info</translation>
+    </message>
     <message id="security.list.removeSelected">
         <source>security.list.removeSelected</source>
         <translation>Remove Selected</translation>

@@ -51,6 +51,18 @@
         <source>security.list.title</source>
         <translation>Resultados</translation>
     </message>
+    <message id="security.list.section.critical">
+        <source>security.list.section.critical</source>
+        <translation>Críticos</translation>
+    </message>
+    <message id="security.list.section.warnings">
+        <source>security.list.section.warnings</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message id="security.list.section.info">
+        <source>security.list.section.info</source>
+        <translation>Información</translation>
+    </message>
     <message id="security.list.removeSelected">
         <source>security.list.removeSelected</source>
         <translation>Eliminar selección</translation>

@@ -51,6 +51,18 @@
         <source>security.list.title</source>
         <translation>Résultats</translation>
     </message>
+    <message id="security.list.section.critical">
+        <source>security.list.section.critical</source>
+        <translation>Critiques</translation>
+    </message>
+    <message id="security.list.section.warnings">
+        <source>security.list.section.warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message id="security.list.section.info">
+        <source>security.list.section.info</source>
+        <translation>Informations</translation>
+    </message>
     <message id="security.list.removeSelected">
         <source>security.list.removeSelected</source>
         <translation>Supprimer la sélection</translation>

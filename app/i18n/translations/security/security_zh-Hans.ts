@@ -51,6 +51,18 @@
         <source>security.list.title</source>
         <translation>检测结果</translation>
     </message>
+    <message id="security.list.section.critical">
+        <source>security.list.section.critical</source>
+        <translation>严重</translation>
+    </message>
+    <message id="security.list.section.warnings">
+        <source>security.list.section.warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message id="security.list.section.info">
+        <source>security.list.section.info</source>
+        <translation>信息</translation>
+    </message>
     <message id="security.list.removeSelected">
         <source>security.list.removeSelected</source>
         <translation>移除所选项</translation>
