@@ -98,7 +98,7 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth, qint64 maxObjects)
     const quint64 top = readBE(trailer + 16, 8);
     const quint64 tableOffset = readBE(trailer + 24, 8);
     if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || objectCount == 0
-        || objectCount > quint64(size) || top >= objectCount || tableOffset >= quint64(size)
+        || objectCount > quint64(size) || top >= objectCount || tableOffset <= 8 || tableOffset >= quint64(size)
         || tableOffset + objectCount * quint64(offsetSize) > quint64(size - 32))
         throw PropertyListError(QStringLiteral("The property list is damaged."));
     if (objectCount > quint64(maxObjects))
@@ -134,9 +134,12 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth, qint64 maxObjects)
         if (kind != 0xA && kind != 0xC && kind != 0xD)
             return;
         const auto [count, cursor] = objectLength(offset);
-        const quint64 refs = kind == 0xD ? count * 2 : count;
-        if (count > objectCount * 2 || cursor + refs * refSize > tableOffset)
+        // Bounded by the room before the offset table, not by the object count: writers
+        // store an equal value once and refer to it from every place it occurs.
+        const quint64 perElement = quint64(kind == 0xD ? 2 : 1) * quint64(refSize);
+        if (count > (tableOffset - cursor) / perElement)
             throw PropertyListError(QStringLiteral("The property list is damaged."));
+        const quint64 refs = count * (perElement / quint64(refSize));
         for (quint64 i = 0; i < refs; ++i) {
             const quint64 child = readBE(bytes + cursor + i * refSize, refSize);
             if (child >= objectCount)
@@ -171,8 +174,15 @@ void checkBinaryDepth(const QByteArray& data, int maxDepth, qint64 maxObjects)
     };
     std::vector<Frame> path;
     std::vector<char> onPath(objectCount, 0);
+    // The parser builds one value for every reference it follows. Unless containers are
+    // shared, that is at most one value per reference the file stores, however often a
+    // scalar is referred to, and each reference takes refSize bytes of the objects. A
+    // shared container multiplies it (a few hundred bytes can stand for billions of
+    // values): allow some sharing, and never more than four values per object the limits
+    // allow.
+    const quint64 storableRefs = (tableOffset - 8) / quint64(refSize);
+    const quint64 maxVisits = std::min(storableRefs * 4 + 1024, quint64(maxObjects) * 4);
     quint64 visits = 0;
-    const quint64 maxVisits = objectCount * 4 + 1024;  // shared objects may be reached several times
     path.push_back({top, {}, 0});
     children(top, path.back().children);
     onPath[top] = 1;

@@ -278,3 +278,77 @@ TEST(PropertyList, ALargeBinaryArrayParsesInLinearTime)
     // Past the object bound, refused before parsing.
     EXPECT_THROW(plist::parse(binary, plist::Limits{.maxObjects = 100000}), plist::PropertyListError);
 }
+
+namespace {
+
+// A binary property list from its objects (each already encoded), one-byte offsets and
+// references, the top object first.
+QByteArray binaryFromObjects(const QList<QByteArray>& objects)
+{
+    QByteArray out("bplist00");
+    QByteArray table;
+    for (const QByteArray& object : objects) {
+        table.append(char(out.size()));
+        out += object;
+    }
+    const quint64 tableOffset = quint64(out.size());
+    out += table;
+    out.append(QByteArray(6, '\0'));
+    out.append(char(1));  // offset size
+    out.append(char(1));  // reference size
+    appendBigEndian(out, quint64(objects.size()), 8);
+    appendBigEndian(out, 0, 8);
+    appendBigEndian(out, tableOffset, 8);
+    return out;
+}
+
+}  // namespace
+
+// The binary writer stores equal values once and refers to them from every place they
+// occur, so a list can hold far more elements than the file has objects; such files were
+// refused when read back (a settings file written that way was lost).
+TEST(PropertyList, EqualValuesStoredOnceReadBack)
+{
+    QVariantList manyFalse;
+    for (int i = 0; i < 5; ++i)
+        manyFalse << false;
+    QVariantList sameFolder;
+    for (int i = 0; i < 5000; ++i)
+        sameFolder << QStringLiteral("/same/folder");
+    QVariantMap sameValue;
+    for (int i = 0; i < 3000; ++i)
+        sameValue.insert(QStringLiteral("key%1").arg(i), qint64(7));
+    const std::vector<std::pair<const char*, QVariant>> cases = {
+        {"five equal Booleans", manyFalse},
+        {"thousands of equal strings", sameFolder},
+        {"thousands of keys with one value", sameValue},
+        {"nested", QVariantMap{{"a", sameFolder}, {"b", QVariantList{sameFolder, manyFalse}}}},
+    };
+    for (const auto& [name, value] : cases) {
+        const QByteArray binary = plist::toBinary(value);
+        QVariant back;
+        ASSERT_NO_THROW(back = plist::parse(binary)) << name;
+        EXPECT_EQ(back, value) << name;
+    }
+}
+
+// Containers shared the same way multiply: a few hundred bytes that expand to a million
+// values are refused before the parser builds them; a little sharing still reads.
+TEST(PropertyList, SharedContainersThatExpandEnormouslyAreRefused)
+{
+    // Object i < levels is an array of `fanout` references to object i + 1; the last is false.
+    auto nestedShared = [](int levels, int fanout) {
+        QList<QByteArray> objects;
+        for (int level = 0; level < levels; ++level) {
+            QByteArray array;
+            appendMarker(array, 0xA, quint64(fanout));
+            objects << array + QByteArray(fanout, char(level + 1));
+        }
+        objects << QByteArray(1, char(0x08));
+        return binaryFromObjects(objects);
+    };
+    EXPECT_THROW(plist::parse(nestedShared(3, 100)), plist::PropertyListError);
+    const QVariantList read = plist::parse(nestedShared(2, 10)).toList();
+    ASSERT_EQ(read.size(), 10);
+    EXPECT_EQ(read.last().toList(), QVariantList(10, false));
+}
