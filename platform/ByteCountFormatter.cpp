@@ -1,5 +1,6 @@
 #include "ByteCountFormatter.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -7,15 +8,26 @@
 #include <cstdlib>
 
 namespace tovlin {
+namespace {
+
+// The interface language's text for key, or English where no catalogue is loaded.
+QString localized(const char* key, const char* english)
+{
+    const QString text = qtTrId(key);
+    return text == QLatin1String(key) ? QString::fromLatin1(english) : text;
+}
+
+}  // namespace
 
 QString formatByteCount(qint64 bytes, ByteCountStyle style)
 {
     if (bytes == 0)
-        return QStringLiteral("Zero KB");
+        return localized("common.bytes.zero", "Zero KB");
     const QString sign = bytes < 0 ? QStringLiteral("-") : QString();
     const double magnitude = std::abs(static_cast<double>(bytes));
     if (magnitude < 1000)
-        return sign + (magnitude == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(qint64(magnitude)));
+        return sign + (magnitude == 1 ? localized("common.bytes.one", "1 byte")
+                                      : localized("common.bytes.count", "%1 bytes").arg(qint64(magnitude)));
 
     const double base = style == ByteCountStyle::File ? 1000.0 : 1024.0;
     static constexpr std::array<const char*, 6> units = {"KB", "MB", "GB", "TB", "PB", "EB"};

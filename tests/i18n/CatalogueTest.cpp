@@ -1,6 +1,7 @@
 // The catalogue against the code: every key the C++ and QML sources use exists in every
 // language, and no translation drops or adds a format argument. Keys are found by
 // scanning the sources, so a new screen is covered as soon as it exists.
+#include "ByteCountFormatter.h"
 #include "Catalogue.h"
 #include "ModuleID.h"
 
@@ -81,7 +82,7 @@ std::map<QString, QString> keysUsedInSources()  // key → first file using it
 {
     static const QRegularExpression literal(QStringLiteral(R"re("([a-z][A-Za-z0-9]*(?:\.[A-Za-z][A-Za-z0-9]*)+)")re"));
     std::map<QString, QString> keys;
-    for (const QString& folder : {QStringLiteral("app"), QStringLiteral("cli")}) {
+    for (const QString& folder : {QStringLiteral("app"), QStringLiteral("cli"), QStringLiteral("platform")}) {
         QDirIterator it(kSource + '/' + folder, {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -173,6 +174,27 @@ TEST(Catalogue, InstallsEveryAreaOfALanguageWithEnglishUnderneath)
     EXPECT_EQ(qtTrId("common.button.cancel"), QStringLiteral("キャンセル"));  // window area
     ASSERT_EQ(tovlin::Catalogue::install("xx"), "en");
     EXPECT_EQ(qtTrId("module.trash.name"), QStringLiteral("Trash"));
+    tovlin::Catalogue::install("en");
+}
+
+// Byte counts come from the platform layer, which has no catalogue of its own: its words
+// follow the interface language, and stay English where none is installed.
+TEST(Catalogue, ByteCountsReadInTheInterfaceLanguage)
+{
+    struct Case {
+        const char* language;
+        qint64 bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de", 0, "Null KB"},   {"de", 1, "1 Byte"},    {"de", 532, "532 Byte"}, {"de", 12'000, "12 KB"},
+        {"ja", 0, "0 KB"},      {"ja", 532, "532 バイト"}, {"fr", 1, "1 octet"},  {"en", 0, "Zero KB"},
+        {"en", -532, "-532 bytes"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(tovlin::Catalogue::install(QString::fromLatin1(c.language)), QString::fromLatin1(c.language));
+        EXPECT_EQ(tovlin::formatByteCount(c.bytes), QString::fromUtf8(c.expected)) << c.language << " " << c.bytes;
+    }
     tovlin::Catalogue::install("en");
 }
 

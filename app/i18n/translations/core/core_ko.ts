@@ -3,6 +3,18 @@
 <TS version="2.1" language="ko">
 <context>
     <name></name>
+    <message id="common.bytes.zero">
+        <source>common.bytes.zero</source>
+        <translation>0 KB</translation>
+    </message>
+    <message id="common.bytes.one">
+        <source>common.bytes.one</source>
+        <translation>1바이트</translation>
+    </message>
+    <message id="common.bytes.count">
+        <source>common.bytes.count</source>
+        <translation>%1바이트</translation>
+    </message>
     <message id="module.junk.name">
         <source>module.junk.name</source>
         <translation>시스템 정크</translation>
