@@ -37,7 +37,17 @@ QString UninstallerStatus::freedText() const
     return m_store ? formatByteCount(m_store->phase().freed, ByteCountStyle::File) : QString();
 }
 
-QString UninstallerStatus::errorMessage() const { return m_store ? m_store->phase().message : QString(); }
+// The store words a removal's failures in fixed English; the screen says it in the
+// interface language, with the names and reasons as they came.
+QString UninstallerStatus::errorMessage() const
+{
+    if (!m_store)
+        return {};
+    const QString& message = m_store->phase().message;
+    if (message.startsWith(removalFailurePrefix()))
+        return qtTrId("uninstaller.error.failedToRemove").arg(message.mid(removalFailurePrefix().size()));
+    return message;
+}
 
 QString UninstallerStatus::statusMessage() const { return m_store ? m_store->statusMessage() : QString(); }
 

@@ -32,6 +32,8 @@ bool helperMayRemove(const std::exception_ptr& error)
 
 }  // namespace
 
+const QString& removalFailurePrefix() { return kFailurePrefix; }
+
 UninstallerPhase UninstallerPhase::searchingRelated(AppInfo app)
 {
     UninstallerPhase phase = of(Kind::searchingRelated);

@@ -83,6 +83,10 @@ public:
     friend bool operator==(const StatusProgress&, const StatusProgress&) = default;
 };
 
+// The fixed start of the error message of a removal that left something behind, before
+// the failures joined with ", ".
+const QString& removalFailurePrefix();
+
 // The state and actions behind the uninstaller screen: lists the installed applications,
 // searches the leftovers of the one picked, and removes the application with the
 // leftovers the user kept selected, permanently. What the user cannot remove goes to the

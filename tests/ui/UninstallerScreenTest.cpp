@@ -2,6 +2,7 @@
 // Applications folder.
 #include "AppContext.h"
 #include "AppListModel.h"
+#include "Catalogue.h"
 #include "FixtureApps.h"
 #include "Format.h"
 #include "Navigation.h"
@@ -203,6 +204,11 @@ TEST_F(UninstallerScreen, AFailedRemovalShowsWhatCouldNotBeRemovedAndDoneReturns
     ASSERT_TRUE(waitFor([&] { return shows(QStringLiteral("uninstallFailure")); }, 15000));
     EXPECT_EQ(find(QStringLiteral("uninstallFailure"))->property("text").toString(),
               "Failed to remove: com.example.foo.plist");
+    // Said in the interface language, the names as they are.
+    tovlin::Catalogue::install(QStringLiteral("ja"));
+    EXPECT_EQ(find(QStringLiteral("uninstallerStatus"))->property("errorMessage").toString(),
+              QStringLiteral("削除できなかった項目：com.example.foo.plist"));
+    tovlin::Catalogue::install(QStringLiteral("en"));
     click(QStringLiteral("doneButton"));
     EXPECT_EQ(store().phase().kind, UninstallerPhase::Kind::ready);
     EXPECT_TRUE(shows(QStringLiteral("appList")));

@@ -17,6 +17,7 @@ Rectangle {
 
     UninstallerStatus {
         id: uninstaller
+        objectName: "uninstallerStatus"
         store: screen.store
     }
     AppListModel {

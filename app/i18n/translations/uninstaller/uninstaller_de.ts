@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>%1 freigegeben</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>Folgendes konnte nicht entfernt werden: %1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>Einige Objekte konnten nicht entfernt werden</translation>

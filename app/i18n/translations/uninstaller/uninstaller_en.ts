@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>%1 freed</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>Failed to remove: %1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>Some Items Couldn’t Be Removed</translation>

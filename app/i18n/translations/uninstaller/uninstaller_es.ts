@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>Se han liberado %1</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>No se ha podido eliminar: %1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>No se han podido eliminar algunos elementos</translation>

@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>%1 libérés</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>Impossible de supprimer : %1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>Certains éléments n’ont pas pu être supprimés</translation>

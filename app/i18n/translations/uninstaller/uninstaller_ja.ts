@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>%1の空き容量を確保しました</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>削除できなかった項目：%1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>一部の項目を削除できませんでした</translation>

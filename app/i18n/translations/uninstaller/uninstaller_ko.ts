@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>%1 확보됨</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>제거하지 못한 항목: %1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>일부 항목을 제거하지 못함</translation>

@@ -103,6 +103,10 @@
         <source>uninstaller.complete.freed</source>
         <translation>已释放 %1</translation>
     </message>
+    <message id="uninstaller.error.failedToRemove">
+        <source>uninstaller.error.failedToRemove</source>
+        <translation>无法移除：%1</translation>
+    </message>
     <message id="uninstaller.error.title">
         <source>uninstaller.error.title</source>
         <translation>部分项目无法移除</translation>
