@@ -4,8 +4,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+#include "Crypto.h"
 
 #include <cerrno>
 #include <cstring>
@@ -90,8 +89,8 @@ bool preadAll(int fd, char* buffer, qint64 length, qint64 offset)
 // SHA-256 of the first length bytes of fd.
 std::optional<QByteArray> digestPrefix(int fd, qint64 length)
 {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(crypto::EVP_MD_CTX_new(), crypto::EVP_MD_CTX_free);
+    if (!ctx || crypto::EVP_DigestInit_ex(ctx.get(), crypto::EVP_sha256(), nullptr) != 1)
         return std::nullopt;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     qint64 offset = 0;
@@ -99,12 +98,12 @@ std::optional<QByteArray> digestPrefix(int fd, qint64 length)
         const qint64 chunk = std::min<qint64>(buffer.size(), length - offset);
         if (!preadAll(fd, buffer.data(), chunk, offset))
             return std::nullopt;
-        EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(chunk));
+        crypto::EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(chunk));
         offset += chunk;
     }
     QByteArray digest(kDigestSize, Qt::Uninitialized);
     unsigned int size = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
+    if (crypto::EVP_DigestFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
         return std::nullopt;
     return digest;
 }
@@ -112,13 +111,13 @@ std::optional<QByteArray> digestPrefix(int fd, qint64 length)
 bool verifyEd25519(const Ed25519PublicKey& key, const QByteArray& message, const QByteArray& signature)
 {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()), EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        crypto::EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()), crypto::EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(crypto::EVP_MD_CTX_new(), crypto::EVP_MD_CTX_free);
     if (!pkey || !ctx || signature.size() != kSignatureSize)
         return false;
-    if (EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
+    if (crypto::EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+    return crypto::EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
                             size_t(signature.size()),
                             reinterpret_cast<const unsigned char*>(message.constData()),
                             size_t(message.size()))
@@ -272,7 +271,7 @@ std::optional<QJsonObject> readEntitlements(const QString& path, const Ed25519Pu
 
 struct SigningKey::Impl {
     EVP_PKEY* key = nullptr;
-    ~Impl() { EVP_PKEY_free(key); }
+    ~Impl() { crypto::EVP_PKEY_free(key); }
 };
 
 SigningKey::SigningKey(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -284,22 +283,22 @@ SigningKey SigningKey::generate()
 {
     auto impl = std::make_unique<Impl>();
     std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
-        EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), EVP_PKEY_CTX_free);
-    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &impl->key) != 1)
+        crypto::EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), crypto::EVP_PKEY_CTX_free);
+    if (!ctx || crypto::EVP_PKEY_keygen_init(ctx.get()) != 1 || crypto::EVP_PKEY_keygen(ctx.get(), &impl->key) != 1)
         throw std::runtime_error("Ed25519 key generation failed");
     return SigningKey(std::move(impl));
 }
 
 std::optional<SigningKey> SigningKey::fromPem(const QByteArray& pem)
 {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(crypto::BIO_new_mem_buf(pem.constData(), int(pem.size())), crypto::BIO_free);
     if (!bio)
         return std::nullopt;
-    EVP_PKEY* key = PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr);
+    EVP_PKEY* key = crypto::PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr);
     if (!key)
         return std::nullopt;
-    if (EVP_PKEY_id(key) != EVP_PKEY_ED25519) {
-        EVP_PKEY_free(key);
+    if (crypto::EVP_PKEY_id(key) != EVP_PKEY_ED25519) {
+        crypto::EVP_PKEY_free(key);
         return std::nullopt;
     }
     auto impl = std::make_unique<Impl>();
@@ -325,26 +324,26 @@ Ed25519PublicKey SigningKey::publicKey() const
 {
     Ed25519PublicKey raw{};
     size_t length = raw.size();
-    EVP_PKEY_get_raw_public_key(m_impl->key, raw.data(), &length);
+    crypto::EVP_PKEY_get_raw_public_key(m_impl->key, raw.data(), &length);
     return raw;
 }
 
 QByteArray SigningKey::toPem() const
 {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-    PEM_write_bio_PrivateKey(bio.get(), m_impl->key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(crypto::BIO_new(crypto::BIO_s_mem()), crypto::BIO_free);
+    crypto::PEM_write_bio_PrivateKey(bio.get(), m_impl->key, nullptr, nullptr, 0, nullptr, nullptr);
     char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
+    const long length = crypto::BIO_get_mem_data(bio.get(), &data);
     return QByteArray(data, int(length));
 }
 
 QByteArray SigningKey::sign(const QByteArray& message) const
 {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(crypto::EVP_MD_CTX_new(), crypto::EVP_MD_CTX_free);
     QByteArray signature(kSignatureSize, Qt::Uninitialized);
     size_t length = size_t(signature.size());
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, m_impl->key) != 1
-        || EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+    if (!ctx || crypto::EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, m_impl->key) != 1
+        || crypto::EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
                           reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()))
             != 1
         || length != size_t(kSignatureSize))
@@ -363,17 +362,17 @@ std::optional<Ed25519PublicKey> readPublicKeyFile(const QString& path, QString* 
     const QByteArray pem = file.read(64 * 1024);
     if (auto key = SigningKey::fromPem(pem))
         return key->publicKey();
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(crypto::BIO_new_mem_buf(pem.constData(), int(pem.size())), crypto::BIO_free);
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-    if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519) {
+        crypto::PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr), crypto::EVP_PKEY_free);
+    if (!key || crypto::EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519) {
         if (error)
             *error = QStringLiteral("%1 does not hold an Ed25519 key in PEM form").arg(path);
         return std::nullopt;
     }
     Ed25519PublicKey raw{};
     size_t length = raw.size();
-    EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &length);
+    crypto::EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &length);
     return raw;
 }
 

@@ -15,9 +15,15 @@ namespace {
 // A path below base written with "/" between components.
 QString below(const QString& base, QStringView relative)
 {
-    QString path = base;
-    for (QStringView component : relative.tokenize(QLatin1Char('/'), Qt::SkipEmptyParts))
-        path = joinPath(path, component.toString());
+    // Built in place: the table below calls this some 150 times at every start.
+    QString path;
+    path.reserve(base.size() + relative.size() + 1);
+    path.append(base);
+    for (QStringView component : relative.tokenize(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!path.endsWith(QLatin1Char('/')))
+            path.append(QLatin1Char('/'));
+        path.append(component);
+    }
     return path;
 }
 

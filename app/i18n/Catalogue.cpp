@@ -26,14 +26,11 @@ using Translators = std::vector<std::unique_ptr<QTranslator>>;
 
 Translators loadLanguage(const QString& language)
 {
+    // Each area's file opened by name: listing the catalogue costs more than loading it.
     Translators translators;
-    const QStringList files = QDir(kFolder).entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files,
-                                                      QDir::Name);
-    for (const QString& file : files) {
-        if (languageOf(file) != language)
-            continue;
+    for (QLatin1StringView area : QLatin1StringView(TOVLIN_CATALOGUE_AREAS).tokenize(QLatin1Char(','))) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(kFolder + QLatin1Char('/') + file))
+        if (translator->load(kFolder + QLatin1Char('/') + area + QLatin1Char('_') + language + QLatin1String(".qm")))
             translators.push_back(std::move(translator));
     }
     return translators;

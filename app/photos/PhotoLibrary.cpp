@@ -14,7 +14,7 @@
 #include <QSet>
 #include <QUuid>
 
-#include <sqlite3.h>
+#include "Sqlite.h"
 
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -67,7 +67,7 @@ CREATE TABLE pending_removals (file TEXT NOT NULL PRIMARY KEY);
         throw PhotoLibraryError(Kind::locked, library);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw PhotoLibraryError(Kind::corrupt, library);
-    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const char* message = db ? sqlite::sqlite3_errmsg(db) : sqlite::sqlite3_errstr(rc);
     throw PhotoLibraryError(Kind::failed, QString::fromUtf8(message));
 }
 
@@ -75,7 +75,7 @@ class Statement {
 public:
     Statement(sqlite3* db, const char* sql, const QString& library) : m_db(db), m_library(library)
     {
-        const int rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
+        const int rc = sqlite::sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
         if (rc != SQLITE_OK) {
             // A catalogue without our tables is not one of ours, or has been damaged.
             if ((rc & 0xff) == SQLITE_ERROR)
@@ -83,36 +83,36 @@ public:
             raise(db, rc, library);
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement() { sqlite::sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(int index, const QString& text)
     {
         const QByteArray utf8 = text.toUtf8();
-        check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(sqlite::sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return *this;
     }
     Statement& bind(int index, qint64 value)
     {
-        check(sqlite3_bind_int64(m_stmt, index, value));
+        check(sqlite::sqlite3_bind_int64(m_stmt, index, value));
         return *this;
     }
     Statement& bind(int index, double value)
     {
-        check(sqlite3_bind_double(m_stmt, index, value));
+        check(sqlite::sqlite3_bind_double(m_stmt, index, value));
         return *this;
     }
     Statement& bindNull(int index)
     {
-        check(sqlite3_bind_null(m_stmt, index));
+        check(sqlite::sqlite3_bind_null(m_stmt, index));
         return *this;
     }
 
     // True while a row is available.
     bool step()
     {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = sqlite::sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW)
             return true;
         if (rc == SQLITE_DONE)
@@ -123,21 +123,21 @@ public:
     {
         while (step()) {
         }
-        sqlite3_reset(m_stmt);
+        sqlite::sqlite3_reset(m_stmt);
     }
     void reset()
     {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
+        sqlite::sqlite3_reset(m_stmt);
+        sqlite::sqlite3_clear_bindings(m_stmt);
     }
 
-    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    double real(int column) const { return sqlite3_column_double(m_stmt, column); }
-    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    qint64 integer(int column) const { return sqlite::sqlite3_column_int64(m_stmt, column); }
+    double real(int column) const { return sqlite::sqlite3_column_double(m_stmt, column); }
+    bool isNull(int column) const { return sqlite::sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
     QString text(int column) const
     {
-        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-        return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+        const auto* data = reinterpret_cast<const char*>(sqlite::sqlite3_column_text(m_stmt, column));
+        return QString::fromUtf8(data, sqlite::sqlite3_column_bytes(m_stmt, column));
     }
 
 private:
@@ -167,20 +167,20 @@ public:
         }
         const int flags = (mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
             | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        const int rc = sqlite::sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
         if (rc != SQLITE_OK) {
             const int code = rc;
-            sqlite3_close(m_db);
+            sqlite::sqlite3_close(m_db);
             m_db = nullptr;
             if ((code & 0xff) == SQLITE_CANTOPEN)
                 throw PhotoLibraryError(Kind::failed, QFileInfo(path).isReadable()
-                                                          ? QString::fromUtf8(sqlite3_errstr(code))
+                                                          ? QString::fromUtf8(sqlite::sqlite3_errstr(code))
                                                           : FileError::fromErrno(EACCES, FileError::Access::Read, path)
                                                                 .localizedDescription());
             raise(nullptr, code, library);
         }
-        sqlite3_busy_timeout(m_db, busyTimeoutMs);
-        sqlite3_extended_result_codes(m_db, 1);
+        sqlite::sqlite3_busy_timeout(m_db, busyTimeoutMs);
+        sqlite::sqlite3_extended_result_codes(m_db, 1);
         if (mode == Mode::create)
             return;
 
@@ -193,7 +193,7 @@ public:
             throw PhotoLibraryError(Kind::unsupportedVersion, QString::number(found));
         }
     }
-    ~Catalogue() { sqlite3_close(m_db); }
+    ~Catalogue() { sqlite::sqlite3_close(m_db); }
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
@@ -201,8 +201,8 @@ public:
     void exec(const char* sql)
     {
         char* message = nullptr;
-        const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
-        sqlite3_free(message);
+        const int rc = sqlite::sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+        sqlite::sqlite3_free(message);
         if (rc != SQLITE_OK)
             raise(m_db, rc, m_library);
     }

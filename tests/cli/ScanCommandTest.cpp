@@ -114,8 +114,9 @@ TEST(ScanCommand, ANameThatIsNotUtf8IsShownEscapedAndCanBeCleaned)
 
 // Every command pays for each library the program loads before it starts: the network
 // library (and the Kerberos and proxy libraries it brings) has no business there, since
-// the helper is reached through a local socket of our own.
-TEST(ScanCommand, TheProgramLoadsNoNetworkLibrary)
+// the helper is reached through a local socket of our own; libcrypto and libsqlite3 are
+// opened by the few commands that hash or read a photo library, when they do.
+TEST(ScanCommand, TheProgramLoadsOnlyWhatEveryCommandNeeds)
 {
     // The dynamic loader lists what it loads, and stops.
     const tovlin::test::CliRun run = tovlin::test::runCli(
@@ -125,6 +126,8 @@ TEST(ScanCommand, TheProgramLoadsNoNetworkLibrary)
     ASSERT_TRUE(loaded.contains("libQt6Core")) << loaded.constData();
     EXPECT_FALSE(loaded.contains("libQt6Network")) << loaded.constData();
     EXPECT_FALSE(loaded.contains("libgssapi")) << loaded.constData();
+    EXPECT_FALSE(loaded.contains("libcrypto")) << loaded.constData();
+    EXPECT_FALSE(loaded.contains("libsqlite3")) << loaded.constData();
 }
 
 TEST(CommandLine, EveryCommandHasHelpAndRefusesAnUnknownOptionBeforeDoingAnything)

@@ -3,7 +3,7 @@
 #include "DuplicateSearch.h"
 #include "PathBytes.h"
 
-#include <openssl/evp.h>
+#include "Crypto.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,8 +19,8 @@ std::optional<QString> contentHash(const QString& path)
         return std::nullopt;
     constexpr size_t chunk = 1 << 20;
     std::unique_ptr<char[]> buffer(new char[chunk]);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    bool ok = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(crypto::EVP_MD_CTX_new(), crypto::EVP_MD_CTX_free);
+    bool ok = context && crypto::EVP_DigestInit_ex(context.get(), crypto::EVP_sha256(), nullptr) == 1;
     while (ok) {
         const ssize_t n = duplicates::readFully(fd, buffer.get(), chunk);
         if (n < 0) {
@@ -28,14 +28,14 @@ std::optional<QString> contentHash(const QString& path)
             break;
         }
         if (n > 0)
-            ok = EVP_DigestUpdate(context.get(), buffer.get(), size_t(n)) == 1;
+            ok = crypto::EVP_DigestUpdate(context.get(), buffer.get(), size_t(n)) == 1;
         if (size_t(n) < chunk)
             break;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (ok)
-        ok = EVP_DigestFinal_ex(context.get(), digest, &length) == 1 && length == 32;
+        ok = crypto::EVP_DigestFinal_ex(context.get(), digest, &length) == 1 && length == 32;
     ::close(fd);  // nothing was written: an error closing changes nothing
     if (!ok)
         return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include <openssl/evp.h>
+#include "Crypto.h"
 
 #include <dirent.h>
 #include <linux/openat2.h>
@@ -116,22 +116,22 @@ constexpr size_t kFirstChunk = 128 << 10;     // most impostors differ early: st
 constexpr size_t kMaxInStep = kBufferBytes / kMinSlot;
 
 struct ContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    void operator()(EVP_MD_CTX* context) const { crypto::EVP_MD_CTX_free(context); }
 };
 using Context = std::unique_ptr<EVP_MD_CTX, ContextDeleter>;
 
 Context newSha256()
 {
-    Context context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+    Context context(crypto::EVP_MD_CTX_new());
+    if (!context || crypto::EVP_DigestInit_ex(context.get(), crypto::EVP_sha256(), nullptr) != 1)
         throw std::bad_alloc();
     return context;
 }
 
 Context copyOf(const Context& source)
 {
-    Context context(EVP_MD_CTX_new());
-    if (!context || EVP_MD_CTX_copy_ex(context.get(), source.get()) != 1)
+    Context context(crypto::EVP_MD_CTX_new());
+    if (!context || crypto::EVP_MD_CTX_copy_ex(context.get(), source.get()) != 1)
         throw std::bad_alloc();
     return context;
 }
@@ -140,7 +140,7 @@ Digest finish(const Context& context)
 {
     Digest digest{};
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != digest.size())
+    if (crypto::EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != digest.size())
         throw std::bad_alloc();
     return digest;
 }
@@ -456,14 +456,14 @@ bool fingerprint(const Candidate& file, Worker& worker, Fingerprint& print)
         worker.context = newSha256();
     EVP_MD_CTX* context = worker.context.get();
     const qint64 lengths[2] = {head, last};
-    if (EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1
-        || EVP_DigestUpdate(context, lengths, sizeof lengths) != 1
-        || EVP_DigestUpdate(context, buffer, size_t(head)) != 1
-        || EVP_DigestUpdate(context, buffer + kBlock, size_t(last)) != 1)
+    if (crypto::EVP_DigestInit_ex(context, crypto::EVP_sha256(), nullptr) != 1
+        || crypto::EVP_DigestUpdate(context, lengths, sizeof lengths) != 1
+        || crypto::EVP_DigestUpdate(context, buffer, size_t(head)) != 1
+        || crypto::EVP_DigestUpdate(context, buffer + kBlock, size_t(last)) != 1)
         return false;
     Digest digest{};
     unsigned int digestLength = 0;
-    if (EVP_DigestFinal_ex(context, digest.data(), &digestLength) != 1)
+    if (crypto::EVP_DigestFinal_ex(context, digest.data(), &digestLength) != 1)
         return false;
     std::copy_n(digest.begin(), print.size(), print.begin());
     return true;
@@ -515,7 +515,7 @@ void hashEach(const Suspects& suspects, const std::vector<Candidate>& files, Wor
                 ok = false;
                 break;
             }
-            EVP_DigestUpdate(context.get(), buffer, size_t(n));
+            crypto::EVP_DigestUpdate(context.get(), buffer, size_t(n));
             if (size_t(n) < kMaxSlot)
                 break;
         }
@@ -624,7 +624,7 @@ void compareInStep(const Suspects& suspects, const std::vector<Candidate>& files
             for (size_t p = 0; p < parts.size(); ++p) {
                 Part& part = parts[p];
                 Set continued{std::move(part.members), p == 0 ? std::move(set.context) : std::move(contexts[p - 1])};
-                if (EVP_DigestUpdate(continued.context.get(), part.chunk, part.length) != 1)
+                if (crypto::EVP_DigestUpdate(continued.context.get(), part.chunk, part.length) != 1)
                     throw std::bad_alloc();
                 if (part.length < chunk) {  // end of file, for every member alike
                     FoundSet done{finish(continued.context), suspects.size, {}};
