@@ -18,10 +18,15 @@ HomeLayout chosenLayout = defaultHomeLayout;
 
 void setHomeLayout(HomeLayout layout) { chosenLayout = layout; }
 
+const QProcessEnvironment& startEnvironment()
+{
+    static const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return environment;
+}
+
 HomeLocations homeLocations()
 {
-    return HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(),
-                                    QProcessEnvironment::systemEnvironment());
+    return HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(), startEnvironment());
 }
 
 QTextStream& out()

@@ -3,6 +3,7 @@
 #include "HomeLocations.h"
 #include "PathBytes.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QJsonObject>
@@ -21,6 +22,8 @@ enum ExitCode : int {
 // The places of the user's home folder in the layout chosen for this run (main sets the
 // layout before any command runs).
 void setHomeLayout(HomeLayout layout);
+// The environment the program was started with, read once.
+const QProcessEnvironment& startEnvironment();
 HomeLocations homeLocations();
 
 QTextStream& out();

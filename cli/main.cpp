@@ -3,7 +3,6 @@
 #include "FileSystem.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 
 #include <optional>
 
@@ -52,7 +51,7 @@ int main(int argc, char** argv)
     try {
         setHomeLayout(tovlin::chooseHomeLayout(
             commandLine.isSet(layoutOption) ? std::optional<QString>(commandLine.value(layoutOption)) : std::nullopt,
-            QProcessEnvironment::systemEnvironment()));
+            startEnvironment()));
     } catch (const tovlin::HomeLayoutError& error) {
         err() << "tovlin-cli: " << printable(error.localizedDescription()) << '\n';
         return ExitUsage;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CodeSignature.h"
-#include "SafeRemoval.h"
+#include "UniqueFd.h"
 
 #include <optional>
 #include <sys/types.h>

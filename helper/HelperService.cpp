@@ -1,10 +1,12 @@
 #include "HelperService.h"
 
 #include "FileError.h"
+#include "FileRemoval.h"
 #include "HelperError.h"
 #include "HelperInfo.h"
 #include "PathBytes.h"
-#include "SafeRemoval.h"
+#include "SafeFiles.h"
+#include "TreeSize.h"
 
 #include <QFile>
 
@@ -158,12 +160,11 @@ Reply HelperService::deleteItems(const std::vector<WirePath>& paths) const
             continue;
         }
         UniqueFd baseFd(base);
-        const int parent = openBeneath(baseFd.get(), parentRelative, O_PATH | O_DIRECTORY);
-        if (parent < 0) {
-            lastError = deletionFailed(path.text, -parent);
+        const UniqueFd parentFd = openBeneath(baseFd.get(), parentRelative, O_PATH | O_DIRECTORY);
+        if (!parentFd) {
+            lastError = deletionFailed(path.text, errno);
             continue;
         }
-        UniqueFd parentFd(parent);
         struct stat target {};
         if (::fstatat(parentFd.get(), name.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0) {
             lastError = deletionFailed(path.text, errno, FileError::Access::Read);
@@ -198,10 +199,9 @@ OpenedTrash openCallerTrash(const QString& given, const QString& home)
     if (root < 0)
         return trash;
     UniqueFd rootFd(root);
-    const int homeFd = openBeneath(rootFd.get(), encodePath(resolvedHome->mid(1)), O_PATH | O_DIRECTORY);
-    if (homeFd < 0)
+    const UniqueFd home_ = openBeneath(rootFd.get(), encodePath(resolvedHome->mid(1)), O_PATH | O_DIRECTORY);
+    if (!home_)
         return trash;
-    UniqueFd home_(homeFd);
     struct stat st {};
     if (::fstatat(home_.get(), ".Trash", &st, AT_SYMLINK_NOFOLLOW) != 0)
         return trash;
@@ -209,9 +209,7 @@ OpenedTrash openCallerTrash(const QString& given, const QString& home)
         trash.refused = true;
         return trash;
     }
-    const int fd = openBeneath(home_.get(), QByteArrayLiteral(".Trash"), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0)
-        trash.fd = UniqueFd(fd);
+    trash.fd = openBeneath(home_.get(), QByteArrayLiteral(".Trash"), O_RDONLY | O_DIRECTORY);
     return trash;
 }
 
@@ -224,7 +222,7 @@ Reply HelperService::trashSize(const WirePath& trashPath) const
         return bytesReply(0, wire(HelperError::pathNotAllowed(trashPath.text)));
     if (!trash.fd.valid())
         return bytesReply(0, std::nullopt);
-    return bytesReply(regularFileBytesBelow(trash.fd.get()), std::nullopt);
+    return bytesReply(sumRegularFileSizesBelow(trash.fd.get()), std::nullopt);
 }
 
 Reply HelperService::emptyTrash(const WirePath& trashPath) const
@@ -235,23 +233,16 @@ Reply HelperService::emptyTrash(const WirePath& trashPath) const
     if (!trash.fd.valid())
         return bytesReply(0, std::nullopt);
 
-    const int listFd = ::openat(trash.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!dir) {
-        if (listFd >= 0)
-            ::close(listFd);
+    // Read in full before anything is removed: unlinking while the folder is read may
+    // skip entries.
+    const std::optional<std::vector<NameEntry>> entries = listNames(trash.fd.get());
+    if (!entries)
         return bytesReply(0, std::nullopt);
-    }
-    std::vector<QByteArray> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
 
     qint64 total = 0;
     std::optional<WireError> lastError;
-    for (const QByteArray& name : names) {
+    for (const NameEntry& entry : *entries) {
+        const QByteArray& name = entry.name;
         struct stat st {};
         const bool known = ::fstatat(trash.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         const QString entryPath = trashPath.text + QLatin1Char('/') + decodePath(name);

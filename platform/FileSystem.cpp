@@ -63,11 +63,6 @@ FileEntry makeEntry(int dirFd, const QString& dirPath, const dirent* d, bool wit
     return entry;
 }
 
-bool isDotOrDotDot(const char* n)
-{
-    return n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'));
-}
-
 // A folder opened for listing; owns its DIR stream (and through it the descriptor).
 class OpenDirectory {
 public:
@@ -139,8 +134,18 @@ void walkTree(const QString& root, const WalkOptions& options,
         std::size_t next = 0;
     };
     std::vector<Level> stack;
+    // Hidden entries and names the filter refuses are dropped while listing, before any
+    // copy is made of them.
+    NameFilter keep;
+    if (options.skipHidden || options.fileNameFilter) {
+        keep = [&options](QByteArrayView name, unsigned char type) {
+            if (options.skipHidden && name.startsWith('.'))
+                return false;
+            return !options.fileNameFilter || type == DT_DIR || type == DT_UNKNOWN || options.fileNameFilter(name);
+        };
+    }
     auto push = [&](UniqueFd fd, QString path) {
-        std::optional<std::vector<NameEntry>> entries = listNames(fd.get());
+        std::optional<std::vector<NameEntry>> entries = listNames(fd.get(), keep);
         if (!entries)
             return;  // unreadable: passed over
         if (stack.size() >= maxHeldDescriptors) {
@@ -172,10 +177,6 @@ void walkTree(const QString& root, const WalkOptions& options,
             continue;
         }
         const NameEntry& raw = level.entries[level.next++];
-        if (options.skipHidden && raw.name.startsWith('.'))
-            continue;
-        if (options.fileNameFilter && raw.type != DT_DIR && raw.type != DT_UNKNOWN && !options.fileNameFilter(raw.name))
-            continue;
 
         FileEntry entry;
         entry.name = decodePath(raw.name);

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -50,7 +51,7 @@ struct WalkOptions {
     // When set, an entry the listing says is not a folder is reported only when this
     // accepts its name (the raw bytes): a walk looking for a few names among many then
     // does no work for the others. Folders are always reported.
-    std::function<bool(const QByteArray& name)> fileNameFilter;
+    std::function<bool(QByteArrayView name)> fileNameFilter;
 };
 
 enum class WalkControl { Continue, SkipDescendants, Stop };

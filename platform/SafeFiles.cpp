@@ -29,8 +29,6 @@ struct LinuxDirent64 {
     char d_name[];
 };
 
-bool isDotOrDotDot(const char* n) { return n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')); }
-
 // Without openat2 (kernels before 5.6): one component at a time, each opened without
 // following a link and checked against the mount of the folder above it.
 UniqueFd openComponentwise(int dirFd, const QByteArray& relative, int flags, Mounts mounts)
@@ -103,7 +101,7 @@ UniqueFd openBeneath(int dirFd, const QByteArray& relative, int flags, Mounts mo
     }
 }
 
-std::optional<std::vector<NameEntry>> listNames(int dirFd)
+std::optional<std::vector<NameEntry>> listNames(int dirFd, const NameFilter& keep)
 {
     if (::lseek(dirFd, 0, SEEK_SET) != 0)
         return std::nullopt;
@@ -121,8 +119,11 @@ std::optional<std::vector<NameEntry>> listNames(int dirFd)
         for (long offset = 0; offset < n;) {
             const auto* d = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
             offset += d->d_reclen;
-            if (!isDotOrDotDot(d->d_name))
-                names.push_back({QByteArray(d->d_name), d->d_type});
+            if (isDotOrDotDot(d->d_name))
+                continue;
+            const QByteArrayView name(d->d_name, qsizetype(std::strlen(d->d_name)));
+            if (!keep || keep(name, d->d_type))
+                names.push_back({name.toByteArray(), d->d_type});
         }
     }
 }

@@ -3,8 +3,10 @@
 #include "UniqueFd.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -35,15 +37,27 @@ enum class Mounts { stayOn, cross };
 // failure the descriptor is invalid and errno says why.
 UniqueFd openBeneath(int dirFd, const QByteArray& relative, int flags, Mounts mounts = Mounts::stayOn);
 
+// "." or "..", the two names every folder lists that name no entry of its own.
+inline bool isDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
 struct NameEntry {
     QByteArray name;
     unsigned char type = 0;  // DT_* of the directory entry (DT_UNKNOWN when the file system does not say)
 };
 
-// Every entry of the folder dirFd (opened for reading) except "." and "..", in the order
-// the file system returns them; reads from the start and moves the descriptor's position.
-// nullopt with errno set when the folder cannot be read.
-std::optional<std::vector<NameEntry>> listNames(int dirFd);
+// Decides from an entry's raw name and DT_* type whether a listing keeps it; judged
+// before anything is copied, so a walk looking for a few names among many does no work
+// for the others.
+using NameFilter = std::function<bool(QByteArrayView name, unsigned char type)>;
+
+// Every entry of the folder dirFd (opened for reading) except "." and ".." (and those
+// keep refuses, when given), in the order the file system returns them; reads from the
+// start and moves the descriptor's position. nullopt with errno set when the folder
+// cannot be read.
+std::optional<std::vector<NameEntry>> listNames(int dirFd, const NameFilter& keep = {});
 
 // A folder a scan started from, and which folder it was then. Work done later on what the
 // scan found starts from here again and checks that the folder is still the same one, so

@@ -59,8 +59,9 @@ struct PendingFolder {
 
 class ParallelSizeWalk {
 public:
-    ParallelSizeWalk(UniqueFd rootFd, std::stop_token stop)
-        : m_root(std::make_shared<const UniqueFd>(std::move(rootFd))), m_stop(std::move(stop))
+    ParallelSizeWalk(UniqueFd rootFd, bool countHidden, std::stop_token stop)
+        : m_root(std::make_shared<const UniqueFd>(std::move(rootFd))), m_countHidden(countHidden),
+          m_stop(std::move(stop))
     {
     }
 
@@ -166,8 +167,8 @@ private:
             for (long offset = 0; offset < n;) {
                 const auto* d = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
                 offset += d->d_reclen;
-                if (d->d_name[0] == '.')
-                    continue;  // hidden, and "." and ".."
+                if (d->d_name[0] == '.' && (!m_countHidden || isDotOrDotDot(d->d_name)))
+                    continue;  // "." and "..", and hidden entries unless they count
                 unsigned char type = d->d_type;
                 struct stat st {};
                 if (type == DT_REG || type == DT_UNKNOWN) {
@@ -193,6 +194,7 @@ private:
     }
 
     const std::shared_ptr<const UniqueFd> m_root;
+    const bool m_countHidden;
     const std::stop_token m_stop;
     std::atomic<qint64> m_total{0};
     std::mutex m_mutex;
@@ -210,7 +212,17 @@ qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop)
     UniqueFd rootFd(::open(encodePath(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!rootFd)
         return 0;
-    return ParallelSizeWalk(std::move(rootFd), stop).run();
+    return ParallelSizeWalk(std::move(rootFd), false, stop).run();
+}
+
+qint64 sumRegularFileSizesBelow(int dirFd, std::stop_token stop)
+{
+    // The walk only opens folders beneath its root, never reads the root descriptor
+    // itself, so a duplicate of the caller's shares nothing that matters with it.
+    UniqueFd rootFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0));
+    if (!rootFd)
+        return 0;
+    return ParallelSizeWalk(std::move(rootFd), true, stop).run();
 }
 
 }  // namespace tovlin

@@ -16,4 +16,11 @@ namespace tovlin {
 // are in flight; a small one is done on the calling thread alone.
 qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop = {});
 
+// The same walk below the already opened folder dirFd, counting hidden files and folders
+// too (what a folder holds on the disk). Like the walk above it never follows a link,
+// never crosses into another file system and counts unreadable folders as empty; it
+// reaches every folder beneath dirFd, so a folder renamed meanwhile cannot take it
+// outside, and it walks any depth.
+qint64 sumRegularFileSizesBelow(int dirFd, std::stop_token stop = {});
+
 }  // namespace tovlin

@@ -81,7 +81,7 @@ TEST(WalkTree, SkipsHiddenAndPackageDescendantsOnRequest)
     EXPECT_EQ(walkedNames(tree.root(), {.skipHidden = true, .skipPackageDescendants = true}),
               QStringList({"Foo.app", "a", "a/loop", "a/one", "b", "b/c", "b/c/d", "b/c/d/three"}));
     // A name filter passes over files, links and the like, never folders or what they hold.
-    EXPECT_EQ(walkedNames(tree.root(), {.skipHidden = true, .fileNameFilter = [](const QByteArray& name) {
+    EXPECT_EQ(walkedNames(tree.root(), {.skipHidden = true, .fileNameFilter = [](QByteArrayView name) {
                                             return name.endsWith("e");
                                         }}),
               QStringList({"Foo.app", "Foo.app/Contents", "a", "a/one", "b", "b/c", "b/c/d", "b/c/d/three"}));

@@ -1,9 +1,12 @@
 #include "ItemSize.h"
+#include "TreeSize.h"
+#include "UniqueFd.h"
 #include "TempTree.h"
 #include "Unprivileged.h"
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -86,4 +89,29 @@ TEST(ItemSize, ARequestedStopReturnsThePartialSumAtOnce)
     stopper.join();
     EXPECT_GE(partial, 0);
     EXPECT_LE(partial, 300);
+}
+
+// What a folder holds on the disk, measured from a descriptor (the helper's Trash size):
+// the same walk as above (links are neither counted nor followed), but hidden entries
+// count, and depth has no limit.
+TEST(TreeSizeBelowDescriptor, CountsEveryRegularFileBelowTheFolder)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TempTree&)> build;
+        qint64 expected;
+    };
+    const QString deep = QStringLiteral("d/") + QStringLiteral("x/").repeated(600) + QStringLiteral("f");
+    const Case cases[] = {
+        {"a file and a hidden file", [](TempTree& t) { t.writeFile("d/a", 10); t.writeFile("d/.b", 5); }, 15},
+        {"a hidden folder", [](TempTree& t) { t.writeFile("d/.cache/big", 1000); }, 1000},
+        {"600 levels deep", [&deep](TempTree& t) { t.writeFile(deep, 9); t.writeFile("d/top", 1); }, 10},
+    };
+    for (const Case& c : cases) {
+        TempTree tree;
+        c.build(tree);
+        const UniqueFd folder(::open(QFile::encodeName(tree.path("d")).constData(), O_RDONLY | O_DIRECTORY));
+        ASSERT_TRUE(folder) << c.what;
+        EXPECT_EQ(sumRegularFileSizesBelow(folder.get()), c.expected) << c.what;
+    }
 }

@@ -30,7 +30,7 @@ namespace {
 // isDiskImageName on the raw bytes of a name, for the extensions that are ASCII: decides
 // without decoding the name, which matters for the tens of thousands a walk of Downloads
 // passes over. A name with another extension is let through for isDiskImageName to judge.
-std::function<bool(const QByteArray&)> diskImageNameFilter(const QStringList& extensions)
+std::function<bool(QByteArrayView)> diskImageNameFilter(const QStringList& extensions)
 {
     QList<QByteArray> ascii;
     for (const QString& extension : extensions) {
@@ -40,11 +40,11 @@ std::function<bool(const QByteArray&)> diskImageNameFilter(const QStringList& ex
         }
         ascii << extension.toLatin1();
     }
-    return [ascii](const QByteArray& name) {
+    return [ascii](QByteArrayView name) {
         const qsizetype dot = name.lastIndexOf('.');
         if (dot <= 0)
             return false;
-        const QByteArrayView extension = QByteArrayView(name).sliced(dot + 1);
+        const QByteArrayView extension = name.sliced(dot + 1);
         for (const QByteArray& candidate : ascii) {
             if (extension.size() == candidate.size() && qstrnicmp(extension.data(), candidate.constData(), candidate.size()) == 0)
                 return true;
