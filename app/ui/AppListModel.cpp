@@ -171,16 +171,8 @@ void AppListModel::reload()
     }
     // A new list (a refresh): icons are read again, in case an application changed.
     AppIconCache::shared().clear();
-    beginResetModel();
     m_apps = std::move(apps);
-    m_order = sortedAppOrder(m_apps, m_sort, m_collator);
-    const NameMatcher matcher(m_searchText);
-    m_rows.clear();
-    for (int index : m_order) {
-        if (matcher.matches(m_apps[index].name))
-            m_rows.push_back(index);
-    }
-    endResetModel();
+    arrange();
     Q_EMIT countChanged();
 }
 
@@ -188,24 +180,24 @@ void AppListModel::arrange()
 {
     beginResetModel();
     m_order = sortedAppOrder(m_apps, m_sort, m_collator);
-    const NameMatcher matcher(m_searchText);
-    m_rows.clear();
-    for (int index : m_order) {
-        if (matcher.matches(m_apps[index].name))
-            m_rows.push_back(index);
-    }
+    m_rows = matchingRows();
     endResetModel();
 }
 
 void AppListModel::filter()
 {
+    showRows(matchingRows());
+}
+
+std::vector<int> AppListModel::matchingRows() const
+{
     const NameMatcher matcher(m_searchText);
-    std::vector<int> shown;
+    std::vector<int> rows;
     for (int index : m_order) {
         if (matcher.matches(m_apps[index].name))
-            shown.push_back(index);
+            rows.push_back(index);
     }
-    showRows(std::move(shown));
+    return rows;
 }
 
 void AppListModel::showRows(std::vector<int> shown)

@@ -79,6 +79,8 @@ private:
     void reload();
     void arrange();
     void filter();
+    // The sorted order's indexes whose name matches the search text.
+    std::vector<int> matchingRows() const;
     // Moves the rows to shown (indices into m_apps, in m_order's order) with removals
     // and insertions when one list holds the other, else with a reset.
     void showRows(std::vector<int> shown);
