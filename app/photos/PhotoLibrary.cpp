@@ -2,7 +2,9 @@
 
 #include "FileError.h"
 #include "PhotoLibraryError.h"
+#include "PathBytes.h"
 #include "PosixPath.h"
+#include "SafeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,9 +19,7 @@
 #include "Sqlite.h"
 
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -253,14 +253,11 @@ bool isSafeResourcePath(const QString& relative)
 }
 
 // Opens relative beneath the library folder without following any symbolic link, so a
-// link planted inside the library cannot lead a read or a removal outside it.
-int openBeneath(int libraryFd, const QString& relative, int flags)
+// link planted inside the library cannot lead a read or a removal outside it. A library
+// may hold mounts of its own (originals on another disk), so they are entered.
+UniqueFd openInLibrary(int libraryFd, const QString& relative, int flags)
 {
-    open_how how {};
-    how.flags = std::uint64_t(flags | O_CLOEXEC);
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    const QByteArray encoded = QFile::encodeName(relative);
-    return int(::syscall(SYS_openat2, libraryFd, encoded.constData(), &how, sizeof how));
+    return openBeneath(libraryFd, encodePath(relative), flags, Mounts::cross);
 }
 
 class LibraryFolder {
@@ -282,13 +279,9 @@ public:
     {
         if (m_fd < 0 || !isSafeResourcePath(relative))
             return 0;
-        const int fd = openBeneath(m_fd, relative, O_PATH);
-        if (fd < 0)
-            return 0;
+        const UniqueFd fd = openInLibrary(m_fd, relative, O_PATH);
         struct stat st {};
-        const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        ::close(fd);
-        return ok ? qint64(st.st_size) : 0;
+        return fd && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
     }
 
     // Removes a resource file; true when it is gone (removed now or already missing).
@@ -299,13 +292,10 @@ public:
         if (m_fd < 0)
             return false;
         const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-        const int parent = openBeneath(m_fd, relative.left(slash), O_PATH | O_DIRECTORY);
-        if (parent < 0)
+        const UniqueFd parent = openInLibrary(m_fd, relative.left(slash), O_PATH | O_DIRECTORY);
+        if (!parent)
             return errno == ENOENT;
-        const int rc = ::unlinkat(parent, QFile::encodeName(relative.mid(slash + 1)).constData(), 0);
-        const int error = errno;
-        ::close(parent);
-        return rc == 0 || error == ENOENT;
+        return ::unlinkat(parent.get(), encodePath(relative.mid(slash + 1)).constData(), 0) == 0 || errno == ENOENT;
     }
 
 private:
