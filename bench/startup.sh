@@ -35,3 +35,13 @@ for r in json.load(open(sys.argv[1]))["results"]:
     cpu = (r["user"] + r["system"]) * 1000
     print(f"{r['command']}: median wall {r['median']*1000:.1f} ms, mean CPU {cpu:.1f} ms")
 PY
+
+# Instructions do not depend on what else the machine is doing: the figure to compare
+# when it is busy.
+if command -v valgrind >/dev/null; then
+    count() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : //p'; }
+    floor=$(count "$WORKDIR/floor")
+    cli=$(count "$CLI" exclude list)
+    python3 -c "import sys; f, c = int(sys.argv[1]), int(sys.argv[2]); print(f'instructions: floor {f/1e6:.2f} M, tovlin-cli exclude list {c/1e6:.2f} M ({c/f:.2f} x)')" "$floor" "$cli"
+fi
+

@@ -29,6 +29,16 @@ HomeLocations homeLocations()
     return HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(), startEnvironment());
 }
 
+QString settingsFile()
+{
+    return HomeLocations::settingsFileFor(chosenLayout, homeDirectory(), startEnvironment());
+}
+
+TrashPlaces trashPlaces()
+{
+    return HomeLocations::trashFor(chosenLayout, homeDirectory(), startEnvironment());
+}
+
 QTextStream& out()
 {
     static QTextStream stream(stdout);

@@ -25,6 +25,9 @@ void setHomeLayout(HomeLayout layout);
 // The environment the program was started with, read once.
 const QProcessEnvironment& startEnvironment();
 HomeLocations homeLocations();
+// The settings file and the Trash alone, for commands that need nothing else.
+QString settingsFile();
+TrashPlaces trashPlaces();
 
 QTextStream& out();
 QTextStream& err();

@@ -26,7 +26,7 @@ int runExclude(const CommandLine& commandLine)
         return commandLine.usageError(QStringLiteral("'%1' needs a PATH").arg(action));
 
     // The same store the application builds, over the same file; listing writes nothing.
-    DefaultsDatabase defaults(homeLocations().settingsFile);
+    DefaultsDatabase defaults(settingsFile());
     AppSettings settings(defaults, list ? AppSettings::Loading::readOnly : AppSettings::Loading::writeBack);
     if (!settings.setAsideFile().isEmpty())
         err() << "tovlin-cli: the settings file could not be used as it was; it was kept as '"

@@ -113,7 +113,7 @@ int runRestore(const CommandLine& commandLine)
     if (modes > 1)
         return commandLine.usageError(QStringLiteral("--list, --all and ids exclude each other"));
 
-    const Trash trash(homeLocations().trash);
+    const Trash trash(trashPlaces());
     if (listing)
         return list(trash, json);
 

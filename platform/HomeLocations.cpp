@@ -271,6 +271,23 @@ UserDirectories UserDirectories::read(const QString& home, const QString& config
     return parse(home, text);
 }
 
+QString HomeLocations::settingsFileFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment)
+{
+    if (layout == HomeLayout::macos)
+        return DefaultsDatabase::standardPath(home);
+    return below(XdgBaseDirectories::read(home, environment).configHome, u"tovlin/com.tovlinsoft.tovlin.plist");
+}
+
+TrashPlaces HomeLocations::trashFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment)
+{
+    if (layout == HomeLayout::macos) {
+        // Our own records of what we moved to the Trash, beside the settings.
+        return {below(home, u".Trash"), below(home, u"Library/Preferences/com.tovlinsoft.tovlin.trashinfo"), false};
+    }
+    const QString data = XdgBaseDirectories::read(home, environment).dataHome;
+    return {below(data, u"Trash/files"), below(data, u"Trash/info"), true};
+}
+
 HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, const SystemPaths& system,
                                        const QProcessEnvironment& environment)
 {
@@ -282,9 +299,8 @@ HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, c
         const QString library = below(home, u"Library");
         const QString caches = below(library, u"Caches");
         const QString appSupport = below(library, u"Application Support");
-        places.settingsFile = DefaultsDatabase::standardPath(home);
-        // Our own records of what we moved to the Trash, beside the settings.
-        places.trash = {below(home, u".Trash"), below(library, u"Preferences/com.tovlinsoft.tovlin.trashinfo"), false};
+        places.settingsFile = settingsFileFor(layout, home, environment);
+        places.trash = trashFor(layout, home, environment);
         places.junkRoots = {caches, below(library, u"Logs")};
         places.junkOwnedNames = {
             QStringLiteral("Google"),           QStringLiteral("Microsoft Edge"),
@@ -353,8 +369,8 @@ HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, c
     const UserDirectories user = UserDirectories::read(home, xdg.configHome);
     const QString& cache = xdg.cacheHome;
     const QString& config = xdg.configHome;
-    places.settingsFile = below(config, u"tovlin/com.tovlinsoft.tovlin.plist");
-    places.trash = {below(xdg.dataHome, u"Trash/files"), below(xdg.dataHome, u"Trash/info"), true};
+    places.settingsFile = settingsFileFor(layout, home, environment);
+    places.trash = trashFor(layout, home, environment);
     // Caches are disposable by convention; ~/.config and ~/.local/state hold data and
     // are never offered wholesale.
     places.junkRoots = {cache};

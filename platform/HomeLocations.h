@@ -149,6 +149,11 @@ struct HomeLocations {
     // the XDG variables; system the fixed system folders the security scan reads.
     static HomeLocations forLayout(HomeLayout layout, const QString& home, const SystemPaths& system,
                                    const QProcessEnvironment& environment = QProcessEnvironment());
+
+    // Two of those places on their own, for commands that need nothing else: building the
+    // whole table costs more than the rest of such a command's start.
+    static QString settingsFileFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment);
+    static TrashPlaces trashFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment);
 };
 
 }  // namespace tovlin

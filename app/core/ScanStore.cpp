@@ -162,7 +162,8 @@ void ScanStore::appendScanned(std::vector<CleanupItem>&& batch)
     if (batch.empty())
         return;
     const int first = int(m_items.size());
-    m_items.reserve(m_items.size() + qsizetype(batch.size()));
+    // No reserve() to the exact new size: a scan arrives in many small batches, and
+    // growing to exactly each one would copy the whole list every time.
     for (CleanupItem& item : batch) {
         // Every found item starts selected.
         m_selectedIDs.insert(item.id);

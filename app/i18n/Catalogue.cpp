@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
@@ -26,11 +27,20 @@ using Translators = std::vector<std::unique_ptr<QTranslator>>;
 
 Translators loadLanguage(const QString& language)
 {
-    // Each area's file opened by name: listing the catalogue costs more than loading it.
+    // Each area's file looked up by name (listing the catalogue costs more than loading
+    // it) and read where it lies in the program's resources: stored uncompressed, it needs
+    // neither a copy nor the file lookups of loading by file name.
     Translators translators;
     for (QLatin1StringView area : QLatin1StringView(TOVLIN_CATALOGUE_AREAS).tokenize(QLatin1Char(','))) {
+        const QResource file(kFolder + QLatin1Char('/') + area + QLatin1Char('_') + language + QLatin1String(".qm"),
+                             QLocale::c());
+        if (!file.isValid())
+            continue;
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(kFolder + QLatin1Char('/') + area + QLatin1Char('_') + language + QLatin1String(".qm")))
+        const bool loaded = file.compressionAlgorithm() == QResource::NoCompression
+            ? translator->load(file.data(), int(file.size()))
+            : translator->load(file.fileName());
+        if (loaded)
             translators.push_back(std::move(translator));
     }
     return translators;
