@@ -59,22 +59,22 @@ ItemStream<CleanupItem> DMGCleaner::scan()
 {
     return ItemStream<CleanupItem>::run([downloads = m_downloadsPath,
                                          extensions = m_extensions](StreamSink<CleanupItem>& sink) {
-        // Only disk-image names are stat'ed; everything else is judged from readdir.
+        // Only disk-image names (and folders) are reported, so only they are stat'ed, each
+        // beneath its folder rather than by a path resolved from the root again; everything
+        // else is judged from readdir.
         const WalkOptions options{.skipHidden = true,
                                   .skipPackageDescendants = false,
-                                  .withAttributes = false,
+                                  .withAttributes = true,
                                   .fileNameFilter = diskImageNameFilter(extensions)};
         // Removals later start from the folder walked and refuse it if it was replaced.
         const QString root = followRootLink(downloads);
         const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
         walkTree(root, options, [&](const FileEntry& entry) {
             sink.checkCancelled();
-            if (entry.isDirectory() || !isDiskImageName(entry.name, extensions))
+            if (entry.isDirectory() || !entry.hasAttributes || entry.size < 1
+                || !isDiskImageName(entry.name, extensions))
                 return WalkControl::Continue;
-            const std::optional<FileEntry> file = statEntry(entry.path);
-            if (!file || file->isDirectory() || file->size < 1)
-                return WalkControl::Continue;
-            sink.yield(CleanupItem::forFile(ModuleID::dmg, file->path, file->size, file->name, scanRoot));
+            sink.yield(CleanupItem::forFile(ModuleID::dmg, entry.path, entry.size, entry.name, scanRoot));
             return WalkControl::Continue;
         });
     });
