@@ -30,7 +30,14 @@ QString formatByteCount(qint64 bytes, ByteCountStyle style)
                                       : localized("common.bytes.count", "%1 bytes").arg(qint64(magnitude)));
 
     const double base = style == ByteCountStyle::File ? 1000.0 : 1024.0;
-    static constexpr std::array<const char*, 6> units = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    // Unit names are the interface language's own (French writes "Ko", "Mo", "Go").
+    struct Unit {
+        const char* key;
+        const char* english;
+    };
+    static constexpr std::array<Unit, 6> units = {{{"common.bytes.unit.KB", "KB"}, {"common.bytes.unit.MB", "MB"},
+                                                   {"common.bytes.unit.GB", "GB"}, {"common.bytes.unit.TB", "TB"},
+                                                   {"common.bytes.unit.PB", "PB"}, {"common.bytes.unit.EB", "EB"}}};
     static constexpr std::array<int, 6> decimals = {0, 1, 2, 2, 2, 2};
     double value = magnitude / base;
     std::size_t unit = 0;
@@ -52,7 +59,7 @@ QString formatByteCount(qint64 bytes, ByteCountStyle style)
         if (number.endsWith(point))
             number.chop(1);
     }
-    return sign + number + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return sign + number + QLatin1Char(' ') + localized(units[unit].key, units[unit].english);
 }
 
 }  // namespace tovlin

@@ -189,7 +189,8 @@ TEST(Catalogue, ByteCountsReadInTheInterfaceLanguage)
     const Case cases[] = {
         {"de", 0, "Null KB"},   {"de", 1, "1 Byte"},    {"de", 532, "532 Byte"}, {"de", 12'000, "12 KB"},
         {"ja", 0, "0 KB"},      {"ja", 532, "532 バイト"}, {"fr", 1, "1 octet"},  {"en", 0, "Zero KB"},
-        {"en", -532, "-532 bytes"},
+        {"en", -532, "-532 bytes"}, {"fr", 0, "0 Ko"},     {"fr", 3'000'000'000, "3 Go"}, {"fr", 12'000, "12 Ko"},
+        {"en", 1'500'000, "1.5 MB"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(tovlin::Catalogue::install(QString::fromLatin1(c.language)), QString::fromLatin1(c.language));

@@ -5,7 +5,7 @@
     <name></name>
     <message id="common.bytes.zero">
         <source>common.bytes.zero</source>
-        <translation>0 KB</translation>
+        <translation>0 Ko</translation>
     </message>
     <message id="common.bytes.one">
         <source>common.bytes.one</source>
@@ -14,6 +14,30 @@
     <message id="common.bytes.count">
         <source>common.bytes.count</source>
         <translation>%1 octets</translation>
+    </message>
+    <message id="common.bytes.unit.KB">
+        <source>common.bytes.unit.KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message id="common.bytes.unit.MB">
+        <source>common.bytes.unit.MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message id="common.bytes.unit.GB">
+        <source>common.bytes.unit.GB</source>
+        <translation>Go</translation>
+    </message>
+    <message id="common.bytes.unit.TB">
+        <source>common.bytes.unit.TB</source>
+        <translation>To</translation>
+    </message>
+    <message id="common.bytes.unit.PB">
+        <source>common.bytes.unit.PB</source>
+        <translation>Po</translation>
+    </message>
+    <message id="common.bytes.unit.EB">
+        <source>common.bytes.unit.EB</source>
+        <translation>Eo</translation>
     </message>
     <message id="module.junk.name">
         <source>module.junk.name</source>

@@ -15,6 +15,30 @@
         <source>common.bytes.count</source>
         <translation>%1 字节</translation>
     </message>
+    <message id="common.bytes.unit.KB">
+        <source>common.bytes.unit.KB</source>
+        <translation>KB</translation>
+    </message>
+    <message id="common.bytes.unit.MB">
+        <source>common.bytes.unit.MB</source>
+        <translation>MB</translation>
+    </message>
+    <message id="common.bytes.unit.GB">
+        <source>common.bytes.unit.GB</source>
+        <translation>GB</translation>
+    </message>
+    <message id="common.bytes.unit.TB">
+        <source>common.bytes.unit.TB</source>
+        <translation>TB</translation>
+    </message>
+    <message id="common.bytes.unit.PB">
+        <source>common.bytes.unit.PB</source>
+        <translation>PB</translation>
+    </message>
+    <message id="common.bytes.unit.EB">
+        <source>common.bytes.unit.EB</source>
+        <translation>EB</translation>
+    </message>
     <message id="module.junk.name">
         <source>module.junk.name</source>
         <translation>系统垃圾</translation>
