@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "BoundedFile.h"
 #include "FileError.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QXmlStreamReader>
 
 #include <plist/plist.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -399,33 +394,17 @@ QVariant parse(const QByteArray& data, const Limits& limits)
 
 QVariant readFile(const QString& path, const Limits& limits)
 {
-    // Non-blocking, and only a regular file: a FIFO or device planted where a property
-    // list is expected must not stall the reader.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        throw FileError::fromErrno(errno, FileError::Access::Read, path);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    // Only a regular file: a FIFO or device planted where a property list is expected must
+    // not stall the reader.
+    const RegularFileContent file = readRegularFile(path, limits.maxBytes);
+    switch (file.failure) {
+    case RegularFileFailure::none: break;
+    case RegularFileFailure::system: throw FileError::fromErrno(file.posixError, FileError::Access::Read, path);
+    case RegularFileFailure::notRegular:
         throw PropertyListError(QStringLiteral("“%1” is not a property list file.").arg(path));
+    case RegularFileFailure::tooLarge: throw PropertyListError(QStringLiteral("The property list is too large."));
     }
-    QByteArray data;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw FileError::fromErrno(error, FileError::Access::Read, path);
-        }
-        if (n == 0 || data.size() > limits.maxBytes)
-            break;
-        data.append(buffer, n);
-    }
-    ::close(fd);
-    return parse(data, limits);
+    return parse(file.bytes, limits);
 }
 
 QByteArray toXml(const QVariant& value)

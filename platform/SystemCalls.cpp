@@ -32,7 +32,11 @@ int realRenameat2(int fromDirFd, const char* from, int toDirFd, const char* to, 
 
 long realGetdents64(int fd, void* buffer, std::size_t size) { return ::syscall(SYS_getdents64, fd, buffer, size); }
 
-constexpr Calls real{realOpenat2, realOpenat, realStatx, realUnlinkat, realRenameat2, realGetdents64};
+ssize_t realRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+int realFstat(int fd, struct stat* out) { return ::fstat(fd, out); }
+
+constexpr Calls real{realOpenat2, realOpenat, realStatx, realUnlinkat, realRenameat2, realGetdents64, realRead, realFstat};
 
 std::atomic<const Calls*> current{&real};
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <sys/types.h>
 
 namespace tovlin::sys {
 
@@ -18,6 +19,8 @@ struct Calls {
     int (*unlinkat)(int dirFd, const char* path, int flags);
     int (*renameat2)(int fromDirFd, const char* from, int toDirFd, const char* to, unsigned flags);
     long (*getdents64)(int fd, void* buffer, std::size_t size);
+    ssize_t (*read)(int fd, void* buffer, std::size_t size);
+    int (*fstat)(int fd, struct stat* out);
 };
 
 // The real system calls.

@@ -1,5 +1,6 @@
 #include "TrashInfo.h"
 
+#include "BoundedFile.h"
 #include "FileSystem.h"
 #include "PathBytes.h"
 #include "PosixPath.h"
@@ -145,27 +146,8 @@ void TrashRecords::remove(const QString& name) const
 
 std::optional<TrashInfo> TrashRecords::read(const QString& name) const
 {
-    const QString path = recordPath(name);
-    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray text;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxRecordBytes) {
-        text.resize(qsizetype(st.st_size));
-        qsizetype done = 0;
-        while (done < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + done, size_t(text.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        text.truncate(done);
-    }
-    ::close(fd);
-    return text.isEmpty() ? std::nullopt : TrashInfo::parse(text);
+    const RegularFileContent record = readRegularFile(recordPath(name), maxRecordBytes, {.followLinks = false});
+    return record.bytes.isEmpty() ? std::nullopt : TrashInfo::parse(record.bytes);
 }
 
 std::vector<TrashRecords::Entry> TrashRecords::list() const

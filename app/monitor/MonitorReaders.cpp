@@ -1,17 +1,17 @@
 #include "MonitorReaders.h"
 
+#include "BoundedFile.h"
+
 #include <QFile>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -24,37 +24,13 @@ constexpr std::size_t maxFileSize = 8 * 1024 * 1024;
 // The kernel's own upper bound on CPU numbers; larger indices are garbage.
 constexpr std::uint64_t maxCores = 8192;
 
-// The whole content of a (pseudo-)file. Kernel files report size 0, so read to the end.
+// The whole content of a (pseudo-)file. Kernel files report size 0: it is read to its end.
 std::optional<std::string> readWholeFile(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    const RegularFileContent file = readRegularFile(path, maxFileSize);
+    if (!file.ok())
         return std::nullopt;
-    std::string content;
-    std::size_t used = 0;
-    content.resize(4096);
-    for (;;) {
-        if (used == content.size()) {
-            if (content.size() >= maxFileSize) {
-                ::close(fd);
-                return std::nullopt;
-            }
-            content.resize(std::min(content.size() * 2, maxFileSize));
-        }
-        const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        used += std::size_t(n);
-    }
-    ::close(fd);
-    content.resize(used);
-    return content;
+    return file.bytes.toStdString();
 }
 
 std::optional<std::uint64_t> parseUnsigned(std::string_view word)

@@ -1,15 +1,10 @@
 #include "AppendedSignatureValidator.h"
 
+#include "BoundedFile.h"
 #include "BoundedFiles.h"
 #include "FileSystem.h"
 #include "PosixPath.h"
 #include "PropertyList.h"
-
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovlin {
 
@@ -22,12 +17,12 @@ std::optional<QString> AppendedSignatureValidator::bundleExecutable(const QStrin
 {
     const QString contents = joinPath(bundlePath, QStringLiteral("Contents"));
     const plist::Limits limits;
-    const auto bytes = security::readRegularFile(joinPath(contents, QStringLiteral("Info.plist")), limits.maxBytes);
-    if (!bytes)
+    const RegularFileContent file = readRegularFile(joinPath(contents, QStringLiteral("Info.plist")), limits.maxBytes);
+    if (!file.ok())
         return std::nullopt;
     QVariant info;
     try {
-        info = plist::parse(*bytes, limits);
+        info = plist::parse(file.bytes, limits);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -54,21 +49,13 @@ std::optional<int> AppendedSignatureValidator::validate(const QString& path, uns
             return std::nullopt;
         target = *executable;
     }
-    const QByteArray native = QFile::encodeName(target);
-    if (native.isEmpty() || native.contains('\0'))
+    // A FIFO in place of a program cannot stall the scan: it is refused at the open.
+    const OpenedRegularFile program = openRegularFile(target);
+    if (!program)
         return std::nullopt;
-    // Non-blocking so a FIFO in place of a program cannot stall the scan.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
     std::optional<int> status = codesignstatus::signatureFailed;
     for (const Ed25519PublicKey& key : m_keys) {
-        const SignatureCheck check = verifyCodeSignature(fd, key);
+        const SignatureCheck check = verifyCodeSignature(program.fd.get(), key);
         switch (check.status) {
         case SignatureStatus::Valid: status = codesignstatus::success; break;
         case SignatureStatus::Unsigned: status = codesignstatus::unsignedCode; break;
@@ -78,7 +65,6 @@ std::optional<int> AppendedSignatureValidator::validate(const QString& path, uns
         }
         break;
     }
-    ::close(fd);
     return status;
 }
 

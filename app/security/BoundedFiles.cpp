@@ -5,52 +5,9 @@
 
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 namespace tovlin::security {
-
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || native.contains('\0'))
-        return std::nullopt;
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray data;
-    data.reserve(qsizetype(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        // The file may grow while it is read; the limit holds for what is read, not st_size.
-        if (data.size() + n > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        data.append(buffer, n);
-    }
-    ::close(fd);
-    return data;
-}
 
 std::optional<QString> resolvedPath(const QString& path)
 {

@@ -9,12 +9,6 @@
 
 namespace tovlin::security {
 
-// The whole content of the regular file at path (symbolic links followed), or nullopt when
-// it cannot be read, is not a regular file (a FIFO, a device, a folder) or is larger than
-// maxBytes. Opening never blocks, so a FIFO planted where a file is expected cannot stall
-// the scan.
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
-
 // The path with every symbolic link resolved; nullopt when it does not resolve (missing,
 // a loop, too long).
 std::optional<QString> resolvedPath(const QString& path);

@@ -1,6 +1,7 @@
 #include "AppIcons.h"
 
 #include "AppDiscovery.h"
+#include "BoundedFile.h"
 #include "BoundedFiles.h"
 #include "PosixPath.h"
 #include "PropertyList.h"
@@ -205,8 +206,8 @@ std::optional<QByteArray> readIconFile(const QString& bundlePath, const AppIconL
         // A link out of the bundle is not followed: the icon is the bundle's own.
         if (!security::isContainedEntry(bundlePath, path))
             continue;
-        if (auto bytes = security::readRegularFile(path, limits.maxFileBytes))
-            return bytes;
+        if (RegularFileContent file = readRegularFile(path, limits.maxFileBytes); file.ok())
+            return std::move(file.bytes);
     }
     return std::nullopt;
 }

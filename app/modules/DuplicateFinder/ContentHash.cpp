@@ -14,7 +14,7 @@ namespace tovlin {
 
 std::optional<QString> contentHash(const QString& path)
 {
-    const int fd = duplicates::openRegularFile(encodePath(path));
+    const int fd = duplicates::openFileToHash(encodePath(path));
     if (fd < 0)
         return std::nullopt;
     constexpr size_t chunk = 1 << 20;

@@ -1,5 +1,6 @@
 #include "DuplicateSearch.h"
 
+#include "BoundedFile.h"
 #include "Error.h"
 #include "FileSystem.h"
 #include "PathBytes.h"
@@ -34,17 +35,9 @@ namespace tovlin {
 
 namespace duplicates {
 
-int openRegularFile(const QByteArray& path)
+int openFileToHash(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return tovlin::openRegularFile(path, {.followLinks = false}).fd.release();
 }
 
 ssize_t readFully(int fd, char* buffer, size_t length)
@@ -441,7 +434,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
 // read; false when the file cannot be opened or read. Equal files have equal prints.
 bool fingerprint(const Candidate& file, Worker& worker, Fingerprint& print)
 {
-    const int fd = openRegularFile(encodePath(file.path));
+    const int fd = openFileToHash(encodePath(file.path));
     if (fd < 0)
         return false;
     char* buffer = worker.data();
@@ -504,7 +497,7 @@ void hashEach(const Suspects& suspects, const std::vector<Candidate>& files, Wor
     for (uint32_t rank : suspects.members) {
         if (stop.stop_requested())
             return;
-        const int fd = openRegularFile(encodePath(files[rank].path));
+        const int fd = openFileToHash(encodePath(files[rank].path));
         if (fd < 0)
             continue;
         Context context = newSha256();
@@ -560,7 +553,7 @@ void compareInStep(const Suspects& suspects, const std::vector<Candidate>& files
     };
     std::vector<Set> active(1);
     for (uint32_t rank : suspects.members) {
-        const int fd = openRegularFile(encodePath(files[rank].path));
+        const int fd = openFileToHash(encodePath(files[rank].path));
         if (fd < 0)
             continue;
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);

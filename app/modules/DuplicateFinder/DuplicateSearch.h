@@ -47,7 +47,7 @@ namespace duplicates {
 
 // Opens path for reading without following a symbolic link and without blocking on a
 // FIFO swapped in since the walk; -1 unless it is a regular file.
-int openRegularFile(const QByteArray& path);
+int openFileToHash(const QByteArray& path);
 
 // Reads until length bytes or end of file; -1 on a read error.
 ssize_t readFully(int fd, char* buffer, size_t length);
