@@ -54,6 +54,7 @@ int runExclude(const CommandLine& commandLine)
             return ExitUsage;
         }
         const bool added = settings.addExcludedFolder(folder);
+        settings.finishWrites();
         if (!settings.writeError().isEmpty())
             return saveFailed();
         out() << (added ? "Excluded: " : "Already excluded: ") << printable(folder) << '\n';
@@ -62,6 +63,7 @@ int runExclude(const CommandLine& commandLine)
     // Removal takes the entry as written first, so a listed entry that no longer names
     // a folder (or was stored in another form) can still be removed.
     const bool removed = settings.removeExcludedFolder(words[1]) || settings.removeExcludedFolder(folder);
+    settings.finishWrites();
     if (!settings.writeError().isEmpty())
         return saveFailed();
     if (removed) {

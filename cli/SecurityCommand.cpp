@@ -62,6 +62,7 @@ int runSecurity(const CommandLine& commandLine)
         if (signature.trimmed().isEmpty())
             return commandLine.usageError(QStringLiteral("the signature is empty"));
         container.settings().insertIgnoredThreatSignature(signature);
+        container.settings().finishWrites();
         if (!container.settings().writeError().isEmpty()) {
             err() << "tovlin-cli: the settings could not be saved: " << printable(container.settings().writeError()) << '\n';
             return ExitFailed;

@@ -92,7 +92,20 @@ AppSettings::AppSettings(DefaultsDatabase& defaults, QObject* parent)
 AppSettings::AppSettings(DefaultsDatabase& defaults, Loading loading, QObject* parent)
     : QObject(parent), m_defaults(defaults)
 {
+    m_writer.setMaxThreadCount(1);
     load(loading);
+}
+
+AppSettings::~AppSettings()
+{
+    // A change made just before quitting is not lost.
+    m_writer.waitForDone();
+}
+
+void AppSettings::finishWrites()
+{
+    m_writer.waitForDone();
+    publishFinishedWrites();
 }
 
 void AppSettings::load(Loading loading)
@@ -145,7 +158,7 @@ void AppSettings::load(Loading loading)
         noteSetAside();
     }
     bool changedMeanwhile = false;
-    write([&] {
+    writeNow([&] {
         m_defaults.modify([&](QVariantMap& values) {
             for (const auto& [key, form] : changes) {
                 // Another process may have stored this key since it was read: what it
@@ -175,26 +188,78 @@ void AppSettings::noteSetAside()
     Q_EMIT setAsideFileChanged();
 }
 
-bool AppSettings::write(const std::function<void()>& operation)
+namespace {
+
+// Runs operation; the text of the error it threw, empty when it succeeded.
+QString failureOf(const std::function<void()>& operation)
 {
-    QString error;
     try {
         operation();
+        return {};
     } catch (const Error& failure) {
-        error = failure.localizedDescription();
-        if (error.isEmpty())
-            error = QStringLiteral("The settings could not be saved.");
+        const QString error = failure.localizedDescription();
+        if (!error.isEmpty())
+            return error;
+    } catch (const std::exception&) {
+        // Out of memory and the like: on the writer thread it must not end the program.
     }
-    if (error != m_writeError) {
-        m_writeError = error;
-        Q_EMIT writeErrorChanged();
-    }
+    return QStringLiteral("The settings could not be saved.");
+}
+
+}  // namespace
+
+void AppSettings::setWriteError(const QString& error)
+{
+    if (error == m_writeError)
+        return;
+    m_writeError = error;
+    Q_EMIT writeErrorChanged();
+}
+
+bool AppSettings::writeNow(const std::function<void()>& operation)
+{
+    const QString error = failureOf(operation);
+    setWriteError(error);
     return error.isEmpty();
 }
 
-bool AppSettings::store(const char* key, const QVariant& value)
+void AppSettings::writeLater(const char* key, std::function<void()> operation, std::function<void()> then)
 {
-    return write([&] { m_defaults.setObject(keyOf(key), value); });
+    const QString name = keyOf(key);
+    const quint64 ticket = ++m_writeTickets[name];
+    m_writer.start([this, name, ticket, operation = std::move(operation), then = std::move(then)]() mutable {
+        QString error = failureOf(operation);
+        {
+            std::lock_guard lock(m_finishedMutex);
+            m_finished.push_back({name, ticket, std::move(error), std::move(then)});
+        }
+        // Dropped with the store if it is destroyed first: it waits for this write, not
+        // for the publishing.
+        QMetaObject::invokeMethod(this, [this] { publishFinishedWrites(); }, Qt::QueuedConnection);
+    });
+}
+
+void AppSettings::publishFinishedWrites()
+{
+    std::vector<FinishedWrite> finished;
+    {
+        std::lock_guard lock(m_finishedMutex);
+        finished.swap(m_finished);
+    }
+    for (FinishedWrite& write : finished) {
+        setWriteError(write.error);
+        if (m_writeTickets.value(write.key) != write.ticket)
+            continue;
+        m_unwritten.remove(write.key);
+        if (write.then)
+            write.then();
+    }
+}
+
+void AppSettings::store(const char* key, const QVariant& value)
+{
+    m_unwritten.insert(keyOf(key), value);
+    writeLater(key, [this, name = keyOf(key), value] { m_defaults.setObject(name, value); });
 }
 
 void AppSettings::storeIgnoredThreatSignatures()
@@ -202,22 +267,22 @@ void AppSettings::storeIgnoredThreatSignatures()
     store(ignoredThreatSignaturesKey, toVariantList(ignoredThreatSignatureList()));
 }
 
-QStringList AppSettings::changeStoredList(const char* key, const std::function<void(QStringList&)>& change)
+void AppSettings::changeStoredList(const char* key, std::function<void(QStringList&)> change,
+                                   std::function<void(const QStringList&)> adopt)
 {
-    QStringList result;
-    const bool written = write([&] {
-        m_defaults.modify([&](QVariantMap& values) {
-            QStringList list = stringsOf(values.value(keyOf(key)));
-            change(list);
-            values.insert(keyOf(key), toVariantList(list));
-            result = list;
-        });
-    });
-    if (!written) {
-        // Not saved: the change applies to what this run knows.
-        result = stringsOf(m_defaults.object(keyOf(key)));
-    }
-    return result;
+    const QString name = keyOf(key);
+    writeLater(
+        key,
+        [this, name, change = std::move(change)] {
+            m_defaults.modify([&](QVariantMap& values) {
+                QStringList list = stringsOf(values.value(name));
+                change(list);
+                values.insert(name, toVariantList(list));
+            });
+        },
+        // As stored, with what other processes added; when the write failed, as this run
+        // knows it (the change included).
+        [this, name, adopt = std::move(adopt)] { adopt(stringsOf(m_defaults.object(name))); });
 }
 
 QStringList AppSettings::ignoredThreatSignatureList() const
@@ -242,11 +307,13 @@ void AppSettings::insertIgnoredThreatSignature(const QString& signature)
         return;
     m_ignoredThreatSignatures.insert(signature);
     Q_EMIT ignoredThreatSignaturesChanged();
-    const QStringList stored = changeStoredList(ignoredThreatSignaturesKey, [&](QStringList& list) {
-        if (!list.contains(signature))
-            list << signature;
-    });
-    setIgnoredThreatSignaturesInMemory(stored);
+    changeStoredList(
+        ignoredThreatSignaturesKey,
+        [signature](QStringList& list) {
+            if (!list.contains(signature))
+                list << signature;
+        },
+        [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
 }
 
 void AppSettings::removeIgnoredThreatSignature(const QString& signature)
@@ -255,10 +322,9 @@ void AppSettings::removeIgnoredThreatSignature(const QString& signature)
         return;
     m_ignoredThreatSignatures.remove(signature);
     Q_EMIT ignoredThreatSignaturesChanged();
-    const QStringList stored = changeStoredList(ignoredThreatSignaturesKey, [&](QStringList& list) {
-        list.removeAll(signature);
-    });
-    setIgnoredThreatSignaturesInMemory(stored);
+    changeStoredList(
+        ignoredThreatSignaturesKey, [signature](QStringList& list) { list.removeAll(signature); },
+        [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
 }
 
 void AppSettings::setIgnoredThreatSignaturesInMemory(const QStringList& signatures)
@@ -313,23 +379,31 @@ bool AppSettings::addExcludedFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return false;
-    bool added = false;
-    const QStringList stored = changeStoredList(excludedFoldersKey, [&](QStringList& list) {
-        added = !list.contains(folder);
-        if (added)
-            list << folder;
-    });
-    setExcludedFoldersInMemory(stored);
+    const bool added = !m_excludedFolders.contains(folder);
+    if (added) {
+        m_excludedFolders << folder;
+        Q_EMIT excludedFoldersChanged();
+    }
+    // Stored even when already listed here: the file may have lost it since it was read.
+    changeStoredList(
+        excludedFoldersKey,
+        [folder](QStringList& list) {
+            if (!list.contains(folder))
+                list << folder;
+        },
+        [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
     return added;
 }
 
 bool AppSettings::removeExcludedFolder(const QString& folder)
 {
-    bool removed = false;
-    const QStringList stored = changeStoredList(excludedFoldersKey, [&](QStringList& list) {
-        removed = list.removeAll(folder) > 0;
-    });
-    setExcludedFoldersInMemory(stored);
+    const bool removed = m_excludedFolders.removeAll(folder) > 0;
+    if (removed)
+        Q_EMIT excludedFoldersChanged();
+    // Stored even when not listed here: another process may have added it since.
+    changeStoredList(
+        excludedFoldersKey, [folder](QStringList& list) { list.removeAll(folder); },
+        [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
     return removed;
 }
 
@@ -352,7 +426,9 @@ void AppSettings::setOnboardingComplete(bool complete)
 
 QString AppSettings::preferredLanguage() const
 {
-    const auto languages = stringArray(m_defaults.object(keyOf(appleLanguagesKey)));
+    const QString key = keyOf(appleLanguagesKey);
+    const auto unwritten = m_unwritten.constFind(key);
+    const auto languages = stringArray(unwritten != m_unwritten.cend() ? *unwritten : m_defaults.object(key));
     return languages && !languages->isEmpty() ? languages->first() : QString();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
+#include <QVariant>
 
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace tovlin {
 
@@ -25,9 +30,12 @@ struct LanguageOption {
 // The values that survive a restart: last scan and cleanup totals, excluded folders,
 // ignored security findings, the first-run flag and the interface language. Loaded once
 // from the defaults database when built; every assignment notifies, then stores.
-// Adding to or removing from a list changes the list as it is stored now, so that other
-// processes' changes made since loading are kept. A write that fails keeps the value for
-// this run and is published in writeError for the window to show.
+// Stores happen on a writer thread of the store's own, one at a time in the order they
+// were made, so the window never waits for the disk; the store's values change at once.
+// Adding to or removing from a list changes the list as it is stored then, so that other
+// processes' changes made since loading are kept (and taken up once written). A write
+// that fails keeps the value for this run and is published in writeError for the window
+// to show. Destroying the store waits for the writes still pending.
 // Main thread only.
 class AppSettings : public QObject {
     Q_OBJECT
@@ -62,6 +70,12 @@ public:
     // write, the values that are missing or stored in another form.
     explicit AppSettings(DefaultsDatabase& defaults, QObject* parent = nullptr);
     AppSettings(DefaultsDatabase& defaults, Loading loading, QObject* parent = nullptr);
+    ~AppSettings() override;
+
+    // Waits until every change made so far is stored (or failed to be), and publishes what
+    // the writes found: writeError, and the lists as stored. For a command about to report
+    // the outcome, and for tests.
+    void finishWrites();
 
     const QSet<QString>& ignoredThreatSignatures() const { return m_ignoredThreatSignatures; }
     QStringList ignoredThreatSignatureList() const;  // sorted
@@ -82,7 +96,8 @@ public:
     const QStringList& excludedFolders() const { return m_excludedFolders; }
     void setExcludedFolders(const QStringList& folders);
     // The Settings screen's rules: a folder is added only when it is not listed yet;
-    // removing drops every equal entry. Each returns whether the list changed.
+    // removing drops every equal entry. Each returns whether the list as this store knows
+    // it changed.
     bool addExcludedFolder(const QString& folder);
     bool removeExcludedFolder(const QString& folder);
 
@@ -111,14 +126,30 @@ Q_SIGNALS:
     void setAsideFileChanged();
 
 private:
+    // A write the writer thread has done, waiting to be published on this thread.
+    struct FinishedWrite {
+        QString key;
+        quint64 ticket = 0;
+        QString error;  // empty when it succeeded
+        std::function<void()> then;
+    };
+
     void load(Loading loading);
-    // Runs one write; a failure keeps the value in memory for this run only and is
-    // published in writeError. Returns whether the write succeeded.
-    bool write(const std::function<void()>& operation);
-    bool store(const char* key, const QVariant& value);
+    // Runs one write now, on this thread (while loading); a failure keeps the value in
+    // memory for this run only and is published in writeError. Returns whether it succeeded.
+    bool writeNow(const std::function<void()>& operation);
+    // Hands a write of key to the writer thread. Its outcome is published in writeError
+    // once done; then runs on this thread after that, unless a later write of the same key
+    // was made meanwhile (its own outcome supersedes this one's).
+    void writeLater(const char* key, std::function<void()> operation, std::function<void()> then = {});
+    void publishFinishedWrites();
+    void setWriteError(const QString& error);
+    void store(const char* key, const QVariant& value);
     void storeIgnoredThreatSignatures();
-    // Applies change to the string list stored under key now; returns the list as stored.
-    QStringList changeStoredList(const char* key, const std::function<void(QStringList&)>& change);
+    // Applies change to the string list stored under key, as it is stored when the writer
+    // gets to it; adopt then receives the list as stored.
+    void changeStoredList(const char* key, std::function<void(QStringList&)> change,
+                          std::function<void(const QStringList&)> adopt);
     void noteSetAside();
     void setExcludedFoldersInMemory(const QStringList& folders);
     void setIgnoredThreatSignaturesInMemory(const QStringList& signatures);
@@ -132,6 +163,14 @@ private:
     bool m_isOnboardingComplete = false;
     QString m_writeError;
     QString m_setAsideFile;
+
+    // Values stored but not written yet, by key (an invalid value: the key is removed).
+    QHash<QString, QVariant> m_unwritten;
+    // The number of the latest write handed to the writer, by key.
+    QHash<QString, quint64> m_writeTickets;
+    std::mutex m_finishedMutex;
+    std::vector<FinishedWrite> m_finished;  // guarded by m_finishedMutex
+    QThreadPool m_writer;  // one thread: writes land in the order they were made
 };
 
 }  // namespace tovlin

@@ -2,14 +2,19 @@
 #include "DefaultsDatabase.h"
 #include "PropertyList.h"
 #include "TempTree.h"
+#include "UniqueFd.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -179,10 +184,13 @@ TEST(AppSettings, ConcurrentAdditionsFromSeveralProcessesAreAllKept)
         threads.emplace_back([&, i] { stores[i]->addExcludedFolder(QStringLiteral("/f%1").arg(i)); });
     for (auto& thread : threads)
         thread.join();
+    for (auto& store : stores)
+        store->finishWrites();
     EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")).toList().size(), writers);
 
     // Removal likewise keeps what others added meanwhile.
     stores[0]->removeExcludedFolder(QStringLiteral("/f1"));
+    stores[0]->finishWrites();
     EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")).toList().size(), writers - 1);
     EXPECT_EQ(stores[0]->excludedFolders().size(), writers - 1);
 }
@@ -196,9 +204,41 @@ TEST(AppSettings, AFailedWriteIsPublished)
     QSignalSpy errorChanged(&settings, &AppSettings::writeErrorChanged);
 
     settings.addExcludedFolder(QStringLiteral("/x"));
+    settings.finishWrites();
     EXPECT_FALSE(settings.writeError().isEmpty());
     EXPECT_EQ(errorChanged.count(), 1);
     EXPECT_EQ(settings.excludedFolders(), QStringList{QStringLiteral("/x")});  // kept for this run
+}
+
+TEST(AppSettings, ChangesAreWrittenOffTheCallersThreadAndFinishedBeforeTheStoreGoes)
+{
+    Fixture f;
+    auto settings = std::make_unique<AppSettings>(*f.defaults);
+    // Another writer holds the lock of the settings folder for a while: a write made on
+    // the caller's thread would wait for it.
+    UniqueFd lock(::open(QFile::encodeName(f.path.left(f.path.lastIndexOf(QLatin1Char('/')))).constData(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(lock);
+    ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
+    std::thread otherWriter([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        lock.reset();
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    settings->addExcludedFolder(QStringLiteral("/x"));
+    settings->setPreferredLanguage(QStringLiteral("de"));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(settings->excludedFolders(), QStringList{QStringLiteral("/x")});
+    EXPECT_EQ(settings->preferredLanguage(), QStringLiteral("de"));
+    EXPECT_FALSE(f.onDisk().contains(QStringLiteral("AppleLanguages")));
+
+    // Gone (the application quitting) while its writes still wait: they are made first.
+    settings.reset();
+    otherWriter.join();
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")), QVariant(QVariantList{QStringLiteral("/x")}));
+    EXPECT_EQ(f.onDisk().value(QStringLiteral("AppleLanguages")), QVariant(QVariantList{QStringLiteral("de")}));
 }
 
 TEST(AppSettings, AssignmentNotifiesThenStores)
@@ -215,17 +255,21 @@ TEST(AppSettings, AssignmentNotifiesThenStores)
     settings.setLastFreedSize(5);
     ASSERT_TRUE(notified);
     EXPECT_EQ(seenAtNotification.value(QStringLiteral("lastFreedSize")), QVariant(qint64(0)));
+    settings.finishWrites();
     EXPECT_EQ(f.onDisk().value(QStringLiteral("lastFreedSize")), QVariant(qint64(5)));
 
     const QDateTime date = QDateTime::fromSecsSinceEpoch(1765500000, Qt::UTC);
     settings.setLastScanDate(date);
+    settings.finishWrites();
     EXPECT_EQ(f.onDisk().value(QStringLiteral("lastScanDate")).toDateTime(), date);
     settings.setLastScanDate(std::nullopt);
+    settings.finishWrites();
     EXPECT_FALSE(f.onDisk().contains(QStringLiteral("lastScanDate")));
 
     // A second store on the same file sees what the first wrote.
     settings.setLastScanTotalSize(77);
     settings.setOnboardingComplete(true);
+    settings.finishWrites();
     DefaultsDatabase again(f.path);
     AppSettings other(again);
     EXPECT_EQ(other.lastScanTotalSize(), 77);
@@ -243,6 +287,8 @@ TEST(AppSettings, IgnoredSignaturesAreASet)
     settings.insertIgnoredThreatSignature(QStringLiteral("b"));
 
     EXPECT_EQ(changed.count(), 2);
+    settings.finishWrites();
+    EXPECT_EQ(changed.count(), 2);  // the lists as stored are the ones already shown
     QStringList stored;
     for (const QVariant& value : f.onDisk().value(QStringLiteral("ignoredThreatSignatures")).toList())
         stored << value.toString();
@@ -262,6 +308,8 @@ TEST(AppSettings, ExcludedFolderRules)
     EXPECT_TRUE(settings.removeExcludedFolder(QStringLiteral("/x")));
     EXPECT_FALSE(settings.removeExcludedFolder(QStringLiteral("/x")));
     EXPECT_EQ(settings.excludedFolders(), QStringList{QStringLiteral("/y")});
+    settings.finishWrites();
+    EXPECT_EQ(settings.excludedFolders(), QStringList{QStringLiteral("/y")});
     EXPECT_EQ(f.onDisk().value(QStringLiteral("excludedFolders")), QVariant(QVariantList{QStringLiteral("/y")}));
 }
 
@@ -272,8 +320,12 @@ TEST(AppSettings, PreferredLanguageIsReadAndWrittenDirectly)
     EXPECT_EQ(settings.preferredLanguage(), QString());
 
     settings.setPreferredLanguage(QStringLiteral("de"));
+    EXPECT_EQ(settings.preferredLanguage(), QStringLiteral("de"));  // before it is written, too
+    settings.finishWrites();
     EXPECT_EQ(f.onDisk().value(QStringLiteral("AppleLanguages")), QVariant(QVariantList{QStringLiteral("de")}));
     settings.setPreferredLanguage(QString());
+    EXPECT_EQ(settings.preferredLanguage(), QString());
+    settings.finishWrites();
     EXPECT_FALSE(f.onDisk().contains(QStringLiteral("AppleLanguages")));
 
     const struct {

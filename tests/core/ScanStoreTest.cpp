@@ -393,6 +393,7 @@ TEST_F(ScanStoreTest, LastFreedSizeIsTheLastCleanupsTotal)
         cleanToComplete();
     }
     EXPECT_EQ(settings.lastFreedSize(), 3);
+    settings.finishWrites();
     EXPECT_EQ(DefaultsDatabase(defaults.filePath()).object(QStringLiteral("lastFreedSize")), QVariant(qint64(3)));
 }
 

@@ -11,6 +11,8 @@
 #include "SettingsModel.h"
 #include "SystemPaths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -75,6 +77,7 @@ TEST_F(SettingsTest, ChoosingALanguageStoresItAndAsksForARestart)
     settle();
     EXPECT_EQ(world().settings().preferredLanguage(), QStringLiteral("de"));
     // Stored where the next start reads it.
+    world().settings().finishWrites();
     const QString settingsFile =
         HomeLocations::forLayout(HomeLayout::macos, world().home(), SystemPaths::production()).settingsFile;
     EXPECT_EQ(DefaultsDatabase(settingsFile).object(QStringLiteral("AppleLanguages")),
@@ -167,6 +170,31 @@ TEST_F(SettingsTest, ExcludedFoldersAddOnceAndRemoveEveryEqualEntry)
     QMetaObject::invokeMethod(removeButtons.first(), "clicked");
     settle();
     EXPECT_EQ(world().settings().excludedFolders(), QStringList{QStringLiteral("/b")});
+}
+
+TEST_F(SettingsTest, AChangeThatCannotBeSavedSaysWhyAndTheNextSavedOneClearsIt)
+{
+    const QString settingsFile =
+        HomeLocations::forLayout(HomeLayout::macos, world().home(), SystemPaths::production()).settingsFile;
+    const QString preferences = settingsFile.left(settingsFile.lastIndexOf(QLatin1Char('/')));
+    // A file where the settings' folder was: nothing can be saved there.
+    ASSERT_TRUE(QDir().rename(preferences, preferences + QStringLiteral(".away")));
+    QFile blocker(preferences);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(settingsShows(QStringLiteral("settingsWriteError")));
+
+    model()->addFolder(QUrl::fromLocalFile(QStringLiteral("/home/me/Work")));
+    ASSERT_TRUE(waitFor([&] { return settingsShows(QStringLiteral("settingsWriteError")); }));
+    EXPECT_FALSE(world().settings().writeError().isEmpty());
+    EXPECT_EQ(inSettings(QStringLiteral("settingsWriteError"))->property("text").toString(), world().settings().writeError());
+    EXPECT_EQ(world().settings().excludedFolders(), QStringList{QStringLiteral("/home/me/Work")});  // for this run
+
+    ASSERT_TRUE(QFile::remove(preferences));
+    ASSERT_TRUE(QDir().rename(preferences + QStringLiteral(".away"), preferences));
+    model()->removeFolder(QStringLiteral("/home/me/Work"));
+    ASSERT_TRUE(waitFor([&] { return !settingsShows(QStringLiteral("settingsWriteError")); }));
+    EXPECT_TRUE(world().settings().excludedFolders().isEmpty());
 }
 
 TEST_F(SettingsTest, AScanAfterAddingAFolderPassesOverIt)

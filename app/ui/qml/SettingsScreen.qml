@@ -262,6 +262,17 @@ Rectangle {
                     font.pixelSize: 12
                     wrapMode: Text.WordWrap
                 }
+                // Why the last change of the settings could not be saved; it holds for
+                // this run only.
+                Text {
+                    objectName: "settingsWriteError"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: App.settings.writeError
+                    color: Theme.missing
+                    font.pixelSize: 11
+                    wrapMode: Text.WordWrap
+                }
                 Button {
                     horizontalPadding: 12
                     objectName: "addFolderButton"
