@@ -187,7 +187,8 @@ TEST_F(SettingsTest, AChangeThatCannotBeSavedSaysWhyAndTheNextSavedOneClearsIt)
     model()->addFolder(QUrl::fromLocalFile(QStringLiteral("/home/me/Work")));
     ASSERT_TRUE(waitFor([&] { return settingsShows(QStringLiteral("settingsWriteError")); }));
     EXPECT_FALSE(world().settings().writeError().isEmpty());
-    EXPECT_EQ(inSettings(QStringLiteral("settingsWriteError"))->property("text").toString(), world().settings().writeError());
+    EXPECT_EQ(inSettings(QStringLiteral("settingsWriteError"))->property("text").toString(),
+              qtTrId("settings.folders.saveFailed") + QLatin1Char('\n') + world().settings().writeError());
     EXPECT_EQ(world().settings().excludedFolders(), QStringList{QStringLiteral("/home/me/Work")});  // for this run
 
     ASSERT_TRUE(QFile::remove(preferences));

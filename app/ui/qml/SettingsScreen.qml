@@ -262,13 +262,14 @@ Rectangle {
                     font.pixelSize: 12
                     wrapMode: Text.WordWrap
                 }
-                // Why the last change of the settings could not be saved; it holds for
-                // this run only.
+                // The last change of the settings could not be saved (it holds for this
+                // run only), and the system's reason.
                 Text {
                     objectName: "settingsWriteError"
                     Layout.fillWidth: true
                     visible: text !== ""
-                    text: App.settings.writeError
+                    text: App.settings.writeError === "" ? ""
+                          : qsTrId("settings.folders.saveFailed") + "\n" + App.settings.writeError
                     color: Theme.missing
                     font.pixelSize: 11
                     wrapMode: Text.WordWrap

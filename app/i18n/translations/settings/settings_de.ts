@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>Keine Ordner ausgeschlossen. Ordner, die du hier hinzufügst, werden beim Scannen übersprungen.</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>Die Einstellungen konnten nicht gesichert werden. Die Änderung gilt nur, bis du Tovlin beendest.</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>Ordner hinzufügen …</translation>

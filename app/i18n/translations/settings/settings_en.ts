@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>No folders are excluded. Scans pass over the folders you add here.</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>The settings could not be saved. The change lasts only until you quit Tovlin.</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>Add Folder…</translation>

@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>No hay carpetas excluidas. Los análisis se saltan las carpetas que añadas aquí.</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>No se han podido guardar los ajustes. El cambio solo durará hasta que salgas de Tovlin.</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>Añadir carpeta…</translation>

@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>Aucun dossier exclu. Les analyses ignorent les dossiers que vous ajoutez ici.</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>Impossible d’enregistrer les réglages. La modification ne vaut que jusqu’à ce que vous quittiez Tovlin.</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>Ajouter un dossier…</translation>

@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>除外しているフォルダはありません。ここに追加したフォルダはスキャンされません。</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>設定を保存できませんでした。この変更は Tovlin を終了するまでしか保持されません。</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>フォルダを追加…</translation>

@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>제외된 폴더가 없습니다. 여기에 추가한 폴더는 검사에서 건너뜁니다.</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>설정을 저장할 수 없습니다. 이 변경 사항은 Tovlin을 종료할 때까지만 유지됩니다.</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>폴더 추가…</translation>

@@ -111,6 +111,10 @@
         <source>settings.folders.empty</source>
         <translation>尚未排除任何文件夹。扫描时会跳过你在此添加的文件夹。</translation>
     </message>
+    <message id="settings.folders.saveFailed">
+        <source>settings.folders.saveFailed</source>
+        <translation>无法保存设置。此更改仅在你退出 Tovlin 之前有效。</translation>
+    </message>
     <message id="settings.folders.button.add">
         <source>settings.folders.button.add</source>
         <translation>添加文件夹…</translation>
