@@ -2,12 +2,14 @@
 // error texts, the restart notice, and no or many excluded folders.
 #include "AppContext.h"
 #include "AppSettings.h"
+#include "DefaultsDatabase.h"
 #include "Gallery.h"
 #include "Permissions.h"
 #include "PhotoLibrary.h"
 #include "SettingsModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 
 namespace tovlin::ui::gallery {
@@ -67,6 +69,18 @@ const SceneList scenes({
                       setPhotos(stage, PhotoAuthorizationStatus::authorized);
                       stage.world.helperInstalled = true;
                       stage.world.settings().setExcludedFolders({stage.world.home() + QStringLiteral("/Projects")});
+                      open(stage);
+                  }),
+    settingsScene("settings-save-failed",
+                  [](const Stage& stage) {
+                      // A file where the settings' folder was: the change cannot be saved.
+                      const QString file = DefaultsDatabase::standardPath(stage.world.home());
+                      const QString preferences = file.left(file.lastIndexOf(QLatin1Char('/')));
+                      QDir(preferences).removeRecursively();
+                      QFile blocker(preferences);
+                      blocker.open(QIODevice::WriteOnly);
+                      stage.world.settings().addExcludedFolder(stage.world.home() + QStringLiteral("/Projects"));
+                      stage.world.settings().finishWrites();
                       open(stage);
                   }),
     settingsScene("settings-photos-denied-helper-installable",
