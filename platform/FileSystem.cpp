@@ -3,6 +3,7 @@
 #include "PathBytes.h"
 #include "PosixPath.h"
 #include "SafeFiles.h"
+#include "SystemCalls.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -40,8 +41,8 @@ FileType typeFromDirent(unsigned char d_type)
 void fillAttributes(int dirFd, const char* name, FileEntry& entry)
 {
     struct statx sx {};
-    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-              STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_BTIME, &sx) != 0)
+    if (sys::calls().statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                           STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_BTIME, &sx) != 0)
         return;
     entry.hasAttributes = true;
     entry.type = typeFromMode(sx.stx_mode);
@@ -52,152 +53,92 @@ void fillAttributes(int dirFd, const char* name, FileEntry& entry)
     }
 }
 
-FileEntry makeEntry(int dirFd, const QString& dirPath, const dirent* d, bool withAttributes)
+FileEntry makeEntry(int dirFd, const QString& dirPath, const QByteArray& name, unsigned char type,
+                    bool withAttributes)
 {
     FileEntry entry;
-    entry.name = decodePath(d->d_name);
+    entry.name = decodePath(name);
     entry.path = joinPath(dirPath, entry.name);
-    entry.type = typeFromDirent(d->d_type);
+    entry.type = typeFromDirent(type);
     if (withAttributes)
-        fillAttributes(dirFd, d->d_name, entry);
+        fillAttributes(dirFd, name.constData(), entry);
     return entry;
 }
 
-// A folder opened for listing; owns its DIR stream (and through it the descriptor).
-class OpenDirectory {
-public:
-    explicit OpenDirectory(int fd) : m_dir(fd >= 0 ? fdopendir(fd) : nullptr)
-    {
-        if (fd >= 0 && !m_dir)
-            ::close(fd);
-    }
-    ~OpenDirectory()
-    {
-        if (m_dir)
-            closedir(m_dir);
-    }
-    OpenDirectory(OpenDirectory&& other) noexcept : m_dir(other.m_dir) { other.m_dir = nullptr; }
-    OpenDirectory(const OpenDirectory&) = delete;
-    OpenDirectory& operator=(const OpenDirectory&) = delete;
+UniqueFd openDirectoryNoFollow(const QString& path)
+{
+    return UniqueFd(sys::calls().openat(AT_FDCWD, encodePath(path).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
+}
 
-    bool isOpen() const { return m_dir != nullptr; }
-    int fd() const { return dirfd(m_dir); }
-    const dirent* next() { return readdir(m_dir); }
+// Turns the ordered walk's raw entries into the FileEntry values the modules read.
+class EntryWalk final : public TreeVisitor {
+public:
+    EntryWalk(const QString& root, const WalkOptions& options,
+              const std::function<WalkControl(const FileEntry&)>& visit)
+        : m_options(options), m_visit(visit), m_folderPaths{root}
+    {
+    }
+
+    WalkControl visit(const WalkEntry& raw) override
+    {
+        const FileEntry entry =
+            makeEntry(raw.folderFd, m_folderPaths[raw.depth], raw.name, raw.type, m_options.withAttributes);
+        const WalkControl control = m_visit(entry);
+        if (control != WalkControl::Continue || raw.type != DT_DIR)
+            return control;
+        if (m_options.skipPackageDescendants && isPackageExtension(entry.name))
+            return WalkControl::SkipDescendants;
+        // The entries one level down are this folder's.
+        m_folderPaths.resize(raw.depth + 2);
+        m_folderPaths[raw.depth + 1] = entry.path;
+        return WalkControl::Continue;
+    }
 
 private:
-    DIR* m_dir;
+    const WalkOptions& m_options;
+    const std::function<WalkControl(const FileEntry&)>& m_visit;
+    std::vector<QString> m_folderPaths;  // by depth: the folder whose entries are visited there
 };
-
-int openDirectoryNoFollow(int parentFd, const char* name)
-{
-    return openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
 
 }  // namespace
 
 ListResult listDirectory(const QString& dir, const ListOptions& options)
 {
     ListResult result;
-    const QByteArray encoded = encodePath(dir);
-    OpenDirectory handle(openDirectoryNoFollow(AT_FDCWD, encoded.constData()));
-    if (!handle.isOpen()) {
+    NameFilter keep;
+    if (options.skipHidden)
+        keep = [](QByteArrayView name, unsigned char) { return !name.startsWith('.'); };
+    const UniqueFd fd = openDirectoryNoFollow(dir);
+    const std::optional<std::vector<NameEntry>> names = fd ? listNames(fd.get(), keep) : std::nullopt;
+    if (!names) {
         result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
         return result;
     }
-    errno = 0;
-    while (const dirent* d = handle.next()) {
-        if (isDotOrDotDot(d->d_name))
-            continue;
-        if (options.skipHidden && d->d_name[0] == '.')
-            continue;
-        result.entries.push_back(makeEntry(handle.fd(), dir, d, options.withAttributes));
-        errno = 0;
-    }
-    if (errno != 0)
-        result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
+    result.entries.reserve(names->size());
+    for (const NameEntry& name : *names)
+        result.entries.push_back(makeEntry(fd.get(), dir, name.name, name.type, options.withAttributes));
     return result;
 }
 
 void walkTree(const QString& root, const WalkOptions& options,
               const std::function<WalkControl(const FileEntry&)>& visit)
 {
-    // Each level holds its folder's names, read in full, so that its descriptor can be
-    // closed while the walk is deeper down and reopened through ".." on the way back up
-    // (checked to be the same folder). Only the deepest levels keep a descriptor open, so
-    // any depth is walked.
-    constexpr std::size_t maxHeldDescriptors = 32;
-    struct Level {
-        UniqueFd fd;
-        FileIdentity identity;
-        QString path;
-        std::vector<NameEntry> entries;
-        std::size_t next = 0;
-    };
-    std::vector<Level> stack;
+    UniqueFd top = openDirectoryNoFollow(root);
+    if (!top)
+        return;
+    TreeWalkOptions walk{.mounts = options.stayOnFileSystem ? Mounts::stayOn : Mounts::cross, .keep = {}};
     // Hidden entries and names the filter refuses are dropped while listing, before any
     // copy is made of them.
-    NameFilter keep;
     if (options.skipHidden || options.fileNameFilter) {
-        keep = [&options](QByteArrayView name, unsigned char type) {
+        walk.keep = [&options](QByteArrayView name, unsigned char type) {
             if (options.skipHidden && name.startsWith('.'))
                 return false;
             return !options.fileNameFilter || type == DT_DIR || type == DT_UNKNOWN || options.fileNameFilter(name);
         };
     }
-    auto push = [&](UniqueFd fd, QString path) {
-        std::optional<std::vector<NameEntry>> entries = listNames(fd.get(), keep);
-        if (!entries)
-            return;  // unreadable: passed over
-        if (stack.size() >= maxHeldDescriptors) {
-            // Closed for now; remembered so that the way back up can be checked.
-            Level& far = stack[stack.size() - maxHeldDescriptors];
-            far.identity = identityOf(far.fd.get()).value_or(FileIdentity{});
-            far.fd.reset();
-        }
-        stack.push_back({std::move(fd), FileIdentity{}, std::move(path), std::move(*entries), 0});
-    };
-    {
-        UniqueFd top(openDirectoryNoFollow(AT_FDCWD, encodePath(root).constData()));
-        if (!top)
-            return;
-        push(std::move(top), root);
-    }
-
-    while (!stack.empty()) {
-        Level& level = stack.back();
-        if (level.next == level.entries.size()) {
-            Level done = std::move(stack.back());
-            stack.pop_back();
-            if (!stack.empty() && !stack.back().fd) {
-                UniqueFd up(::openat(done.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-                if (!up || identityOf(up.get()) != stack.back().identity)
-                    return;  // the tree was moved while walking it: stop rather than wander
-                stack.back().fd = std::move(up);
-            }
-            continue;
-        }
-        const NameEntry& raw = level.entries[level.next++];
-
-        FileEntry entry;
-        entry.name = decodePath(raw.name);
-        entry.path = joinPath(level.path, entry.name);
-        entry.type = typeFromDirent(raw.type);
-        if (options.withAttributes || entry.type == FileType::Unknown)
-            fillAttributes(level.fd.get(), raw.name.constData(), entry);
-
-        const WalkControl control = visit(entry);
-        if (control == WalkControl::Stop)
-            return;
-        if (control == WalkControl::SkipDescendants || !entry.isDirectory())
-            continue;
-        if (options.skipPackageDescendants && isPackageExtension(entry.name))
-            continue;
-        // A mount point (EXDEV) is not entered when the walk stays on the root's file system.
-        UniqueFd child = openBeneath(level.fd.get(), raw.name, O_RDONLY | O_DIRECTORY,
-                                     options.stayOnFileSystem ? Mounts::stayOn : Mounts::cross);
-        if (child)
-            push(std::move(child), entry.path);  // invalidates `level`
-    }
+    EntryWalk entries(root, options, visit);
+    walkBeneath(std::move(top), walk, entries);
 }
 
 std::optional<FileEntry> statEntry(const QString& path)

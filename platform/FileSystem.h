@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileError.h"
+#include "TreeWalk.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -54,11 +55,10 @@ struct WalkOptions {
     std::function<bool(QByteArrayView name)> fileNameFilter;
 };
 
-enum class WalkControl { Continue, SkipDescendants, Stop };
-
 // Visits every entry below root, depth first, each folder's entries in listing order,
 // a folder before its contents. Never follows a symbolic link (root included), passes
-// over folders it cannot read, and walks any depth with a bounded number of descriptors.
+// over folders it cannot read, and walks any depth with a bounded number of descriptors
+// (the ordered walk of TreeWalk.h).
 void walkTree(const QString& root, const WalkOptions& options,
               const std::function<WalkControl(const FileEntry&)>& visit);
 

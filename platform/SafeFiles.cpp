@@ -21,6 +21,7 @@ namespace {
 // How many times a lookup that raced a rename (EAGAIN) is tried again before giving up.
 constexpr int maxRaceRetries = 64;
 
+// A record of getdents64, as the kernel lays it out.
 struct LinuxDirent64 {
     ino64_t d_ino;
     off64_t d_off;
@@ -101,31 +102,43 @@ UniqueFd openBeneath(int dirFd, const QByteArray& relative, int flags, Mounts mo
     }
 }
 
+std::optional<DirectoryReader::Entry> DirectoryReader::next()
+{
+    for (;;) {
+        if (m_offset >= m_size) {
+            const long n = sys::calls().getdents64(m_fd, m_buffer, sizeof m_buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_error = n < 0 ? errno : 0;
+                m_size = m_offset = 0;
+                return std::nullopt;
+            }
+            m_size = n;
+            m_offset = 0;
+        }
+        const auto* d = reinterpret_cast<const LinuxDirent64*>(m_buffer + m_offset);
+        m_offset += d->d_reclen;
+        if (!isDotOrDotDot(d->d_name))
+            return Entry{QByteArrayView(d->d_name, qsizetype(std::strlen(d->d_name))), d->d_type};
+    }
+}
+
 std::optional<std::vector<NameEntry>> listNames(int dirFd, const NameFilter& keep)
 {
     if (::lseek(dirFd, 0, SEEK_SET) != 0)
         return std::nullopt;
     std::vector<NameEntry> names;
-    alignas(LinuxDirent64) char buffer[32768];
-    for (;;) {
-        const long n = sys::calls().getdents64(dirFd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        if (n == 0)
-            return names;
-        for (long offset = 0; offset < n;) {
-            const auto* d = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
-            offset += d->d_reclen;
-            if (isDotOrDotDot(d->d_name))
-                continue;
-            const QByteArrayView name(d->d_name, qsizetype(std::strlen(d->d_name)));
-            if (!keep || keep(name, d->d_type))
-                names.push_back({name.toByteArray(), d->d_type});
-        }
+    DirectoryReader reader(dirFd);
+    while (const std::optional<DirectoryReader::Entry> entry = reader.next()) {
+        if (!keep || keep(entry->name, entry->type))
+            names.push_back({entry->name.toByteArray(), entry->type});
     }
+    if (const int error = reader.error()) {
+        errno = error;
+        return std::nullopt;
+    }
+    return names;
 }
 
 std::optional<ScanRoot> ScanRoot::capture(const QString& path)

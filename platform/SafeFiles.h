@@ -43,6 +43,33 @@ inline bool isDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// Reads a folder's entries straight from the kernel (getdents64, through SystemCalls.h)
+// from the descriptor's position on, in the order the file system returns them, leaving
+// out "." and "..". The one place that knows the kernel's record layout.
+class DirectoryReader {
+public:
+    struct Entry {
+        QByteArrayView name;  // raw bytes, followed by a NUL; valid until the next call
+        unsigned char type;   // DT_* (DT_UNKNOWN when the file system does not say)
+    };
+
+    explicit DirectoryReader(int dirFd) : m_fd(dirFd) {}
+    DirectoryReader(const DirectoryReader&) = delete;
+    DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+    // The next entry; nullopt at the end or when the folder cannot be read.
+    std::optional<Entry> next();
+    // 0 after the end, or the errno of the read that failed.
+    int error() const { return m_error; }
+
+private:
+    int m_fd;
+    int m_error = 0;
+    long m_size = 0;
+    long m_offset = 0;
+    alignas(8) char m_buffer[32768];
+};
+
 struct NameEntry {
     QByteArray name;
     unsigned char type = 0;  // DT_* of the directory entry (DT_UNKNOWN when the file system does not say)

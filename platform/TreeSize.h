@@ -10,10 +10,7 @@ namespace tovlin {
 // everything inside hidden folders. root itself is never counted, symbolic links
 // contribute nothing and are never followed, unreadable folders count as empty.
 // When stop is requested the walk ends at once and returns what it summed so far.
-//
-// The walk is kernel-bound (one statx per file), so a large tree is split over two
-// threads, and over more while folders have to be read from the disk, so that many reads
-// are in flight; a small one is done on the calling thread alone.
+// Folders are read by the parallel walk of ParallelWalk.h.
 qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop = {});
 
 // The same walk below the already opened folder dirFd, counting hidden files and folders

@@ -2,7 +2,7 @@
 
 #include "BoundedFile.h"
 #include "Error.h"
-#include "FileSystem.h"
+#include "ParallelWalk.h"
 #include "PathBytes.h"
 #include "PosixPath.h"
 
@@ -10,17 +10,12 @@
 
 #include "Crypto.h"
 
-#include <dirent.h>
-#include <linux/openat2.h>
-#include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -195,237 +190,50 @@ void forEachInParallel(size_t count, std::vector<Worker>& workers, const std::st
         throw CancellationError();
 }
 
-// Opens a folder below the root's descriptor without following a link anywhere on the way
-// (openat2 where the kernel has it; else openat, which guards the last component only).
-int openBeneath(int rootFd, const char* relative)
-{
-    static std::atomic<bool> haveOpenat2{true};
-    if (haveOpenat2.load(std::memory_order_relaxed)) {
-        open_how how{};
-        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-        const long fd = ::syscall(SYS_openat2, rootFd, relative, &how, sizeof how);
-        if (fd >= 0 || errno != ENOSYS)
-            return int(fd);
-        haveOpenat2.store(false, std::memory_order_relaxed);
-    }
-    return ::openat(rootFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// The walk that finds the candidates. It finds what walkTree visits, in the same order
-// (depth first, each folder in listing order, hidden names skipped, packages listed but
-// not entered, links never followed, unreadable folders passed over), but stats only
-// regular files and keeps only those large enough. A stat per file is what this module
-// spends most of its walk on, so folders are read by several threads: each folder's
-// listing is kept in order, with its subfolders as references, and the discovery order
-// is read back from that tree at the end.
-class CandidateWalk {
-public:
-    CandidateWalk(qint64 minimumSize, const std::stop_token& stop, int threads)
-        : m_minimumSize(minimumSize), m_stop(stop), m_threads(std::max(1, threads))
-    {
-    }
-
-    // Appends the candidates below root to out in discovery order, not entering the
-    // folders of passOver (full paths). Returns false when stopped.
-    bool walk(const QString& root, const std::vector<QByteArray>& passOver, std::vector<Candidate>& out)
-    {
-        const QByteArray rootPath = encodePath(root);
-        m_rootFd = ::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (m_rootFd < 0)
-            return true;
-        m_rootPath.assign(rootPath.constData(), size_t(rootPath.size()));
-        m_passOver = &passOver;
-        m_folders.clear();
-        m_folders.emplace_back();  // the root, relative path "."
-        m_queue = {0};
-        m_active = 0;
-
-        std::vector<std::thread> helpers;
-        for (int t = 1; t < m_threads; ++t)
-            helpers.emplace_back([this] { work(); });
-        work();
-        for (std::thread& helper : helpers)
-            helper.join();
-        ::close(m_rootFd);
-        if (m_stop.stop_requested())
-            return false;
-        collect(out);
-        return true;
-    }
-
-private:
-    struct Item {
-        std::string name;
-        qint64 size = 0;        // a candidate file's size
-        int64_t folder = -1;    // or the index of a subfolder
-    };
-    struct Folder {
-        std::string relative;   // below the root; empty for the root itself
-        std::vector<Item> items;
-    };
-
-    void work()
-    {
-        std::vector<size_t> found;
-        for (;;) {
-            size_t index;
-            {
-                std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_queue.empty() || m_active == 0 || m_stop.stop_requested(); });
-                if (m_queue.empty() || m_stop.stop_requested())
-                    break;
-                index = m_queue.back();
-                m_queue.pop_back();
-                ++m_active;
-            }
-            found.clear();
-            readFolder(index, found);
-            {
-                std::lock_guard lock(m_mutex);
-                // Pushed in reverse so that the first subfolder is read next: the walk
-                // stays close to depth-first order and to what is in the caches.
-                m_queue.insert(m_queue.end(), found.rbegin(), found.rend());
-                --m_active;
-            }
-            m_wake.notify_all();
-        }
-        m_wake.notify_all();
-    }
-
-    // Lists one folder into its node; subfolders get nodes of their own, returned in found.
-    void readFolder(size_t index, std::vector<size_t>& found)
-    {
-        std::string relative;
-        {
-            std::lock_guard lock(m_mutex);
-            relative = m_folders[index].relative;
-        }
-        const int fd = relative.empty() ? ::dup(m_rootFd) : openBeneath(m_rootFd, relative.c_str());
-        if (fd < 0)
-            return;
-        DIR* dir = ::fdopendir(fd);
-        if (!dir) {
-            ::close(fd);
-            return;
-        }
-        std::vector<Item> items;
-        while (const dirent* d = ::readdir(dir)) {
-            if (m_stop.stop_requested())
-                break;
-            const char* name = d->d_name;
-            if (name[0] == '.')
-                continue;  // hidden, and "." and ".."
-            unsigned char type = d->d_type;
-            struct stat st {};
-            if (type == DT_UNKNOWN || type == DT_REG) {
-                if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                    continue;
-                type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
-            }
-            if (type == DT_REG) {
-                if (st.st_size >= m_minimumSize)
-                    items.push_back({name, qint64(st.st_size), -1});
-                continue;
-            }
-            if (type != DT_DIR || isPackageExtension(decodePath(name)))
-                continue;
-            std::string child = relative.empty() ? std::string(name) : relative + '/' + name;
-            if (isPassedOver(child))
-                continue;
-            items.push_back({name, 0, -2});  // numbered below, under the lock
-        }
-        ::closedir(dir);
-
-        std::lock_guard lock(m_mutex);
-        for (Item& item : items) {
-            if (item.folder != -2)
-                continue;
-            item.folder = int64_t(m_folders.size());
-            m_folders.push_back({relative.empty() ? item.name : relative + '/' + item.name, {}});
-            found.push_back(size_t(item.folder));
-        }
-        m_folders[index].items = std::move(items);
-    }
-
-    bool isPassedOver(const std::string& relative) const
-    {
-        if (m_passOver->empty())
-            return false;
-        const std::string full = m_rootPath + (m_rootPath.ends_with('/') ? "" : "/") + relative;
-        for (const QByteArray& folder : *m_passOver) {
-            if (full.size() == size_t(folder.size()) && std::memcmp(full.data(), folder.constData(), full.size()) == 0)
-                return true;
-        }
-        return false;
-    }
-
-    // Reads the candidates back in discovery order: each folder's items in listing order,
-    // a subfolder's content where the subfolder was listed.
-    void collect(std::vector<Candidate>& out) const
-    {
-        const std::string prefix = m_rootPath.ends_with('/') ? m_rootPath : m_rootPath + '/';
-        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // (folder, next item)
-        while (!stack.empty()) {
-            auto& [index, next] = stack.back();
-            const Folder& folder = m_folders[index];
-            if (next == folder.items.size()) {
-                stack.pop_back();
-                continue;
-            }
-            const Item& item = folder.items[next++];
-            if (item.folder >= 0) {
-                stack.emplace_back(size_t(item.folder), 0);
-                continue;
-            }
-            std::string path = prefix;
-            if (!folder.relative.empty())
-                path.append(folder.relative).append(1, '/');
-            path.append(item.name);
-            out.push_back({decodePath(path.data(), qsizetype(path.size())), item.size});
-        }
-    }
-
-    const qint64 m_minimumSize;
-    const std::stop_token& m_stop;
-    const int m_threads;
-    int m_rootFd = -1;
-    std::string m_rootPath;
-    const std::vector<QByteArray>* m_passOver = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Folder> m_folders;
-    std::vector<size_t> m_queue;
-    int m_active = 0;
-};
-
-// Every visible regular file of at least minimumSize bytes, in discovery order. A folder
-// that lies inside one walked before it is not walked again, and one walked before that
-// lies inside the current folder is passed over, so no file is seen twice (which would
-// offer a file as a copy of itself).
-std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, int threads,
-                                const std::stop_token& stop)
+// Every visible regular file of at least minimumSize bytes, in discovery order: the
+// order walkTree meets them in (depth first, each folder in listing order, hidden names
+// skipped, packages listed but not entered, links never followed, unreadable folders
+// passed over), although the folders are read by the platform's parallel walk. A folder
+// that lies inside one walked before it is not walked again, and the files of one walked
+// before that lies inside the current folder are left out, so no file is seen twice
+// (which would offer a file as a copy of itself).
+std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, const std::stop_token& stop)
 {
     QStringList roots;
     for (const QString& folder : folders)
         roots << QDir::cleanPath(folder);
+    const ParallelWalkOptions options{
+        .includeHidden = false, .enterPackages = false, .mounts = Mounts::cross, .minimumFileSize = minimumSize};
 
     std::vector<Candidate> found;
-    CandidateWalk walk(minimumSize, stop, threads);
     for (qsizetype i = 0; i < roots.size(); ++i) {
         const QString& root = roots[i];
-        std::vector<QByteArray> walkedInside;
+        QStringList walkedInside;
         bool seen = false;
         for (qsizetype j = 0; j < i; ++j) {
             if (isSameOrInside(root, roots[j]))
                 seen = true;
             else if (isSameOrInside(roots[j], root))
-                walkedInside.push_back(encodePath(roots[j]));
+                walkedInside << roots[j];
         }
         if (seen)
             continue;
-        if (!walk.walk(root, walkedInside, found))
+        const QByteArray rootPath = encodePath(root);
+        UniqueFd top(::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!top)
+            continue;
+        const std::optional<std::vector<FoundFile>> files = regularFilesInWalkOrder(std::move(top), options, stop);
+        if (!files)
             throw CancellationError();
+        const QByteArray prefix = rootPath.endsWith('/') ? rootPath : rootPath + '/';
+        for (const FoundFile& file : *files) {
+            const QString path = decodePath(prefix + file.relativePath);
+            const bool walkedBefore = std::any_of(walkedInside.cbegin(), walkedInside.cend(), [&](const QString& inner) {
+                return isSameOrInside(path, inner);
+            });
+            if (!walkedBefore)
+                found.push_back({path, file.size});
+        }
     }
     return found;
 }
@@ -644,7 +452,7 @@ std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, cons
     int workerCount = options.workers;
     if (workerCount <= 0)
         workerCount = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const std::vector<Candidate> files = discover(folders, options.minimumFileSize, workerCount, stop);
+    const std::vector<Candidate> files = discover(folders, options.minimumFileSize, stop);
 
     // Only files whose size another file shares can have a copy.
     std::vector<uint32_t> bySize(files.size());
