@@ -65,12 +65,6 @@ FileEntry makeEntry(int dirFd, const QString& dirPath, const QByteArray& name, u
     return entry;
 }
 
-UniqueFd openDirectoryNoFollow(const QString& path)
-{
-    return UniqueFd(sys::calls().openat(AT_FDCWD, encodePath(path).constData(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
-}
-
 // Turns the ordered walk's raw entries into the FileEntry values the modules read.
 class EntryWalk final : public TreeVisitor {
 public:
@@ -109,7 +103,7 @@ ListResult listDirectory(const QString& dir, const ListOptions& options)
     NameFilter keep;
     if (options.skipHidden)
         keep = [](QByteArrayView name, unsigned char) { return !name.startsWith('.'); };
-    const UniqueFd fd = openDirectoryNoFollow(dir);
+    const UniqueFd fd = openFolderNoFollow(dir);
     const std::optional<std::vector<NameEntry>> names = fd ? listNames(fd.get(), keep) : std::nullopt;
     if (!names) {
         result.error = FileError::fromErrno(errno, FileError::Access::Read, dir);
@@ -124,7 +118,7 @@ ListResult listDirectory(const QString& dir, const ListOptions& options)
 void walkTree(const QString& root, const WalkOptions& options,
               const std::function<WalkControl(const FileEntry&)>& visit)
 {
-    UniqueFd top = openDirectoryNoFollow(root);
+    UniqueFd top = openFolderNoFollow(root);
     if (!top)
         return;
     TreeWalkOptions walk{.mounts = options.stayOnFileSystem ? Mounts::stayOn : Mounts::cross, .keep = {}};

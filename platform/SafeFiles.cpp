@@ -141,9 +141,15 @@ std::optional<std::vector<NameEntry>> listNames(int dirFd, const NameFilter& kee
     return names;
 }
 
+UniqueFd openFolderNoFollow(const QString& path)
+{
+    return UniqueFd(sys::calls().openat(AT_FDCWD, encodePath(path).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
+}
+
 std::optional<ScanRoot> ScanRoot::capture(const QString& path)
 {
-    UniqueFd fd(::open(encodePath(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd = openFolderNoFollow(path);
     if (!fd)
         return std::nullopt;
     const std::optional<FileIdentity> identity = identityOf(fd.get());
@@ -154,7 +160,7 @@ std::optional<ScanRoot> ScanRoot::capture(const QString& path)
 
 UniqueFd ScanRoot::open() const
 {
-    UniqueFd fd(::open(encodePath(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd = openFolderNoFollow(path);
     if (!fd)
         throw FileError::fromErrno(errno, FileError::Access::Write, path);
     if (identityOf(fd.get()) != identity)
@@ -174,7 +180,7 @@ OpenedParent openParent(const ScanRoot* root, const QString& path)
 
     OpenedParent opened{UniqueFd(), encodePath(name)};
     if (!root || !root->isSet()) {
-        opened.folder.reset(::open(encodePath(parent).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        opened.folder = openFolderNoFollow(parent);
         if (!opened.folder)
             throw FileError::fromErrno(errno, FileError::Access::Write, path);
         return opened;

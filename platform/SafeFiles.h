@@ -37,6 +37,11 @@ enum class Mounts { stayOn, cross };
 // failure the descriptor is invalid and errno says why.
 UniqueFd openBeneath(int dirFd, const QByteArray& relative, int flags, Mounts mounts = Mounts::stayOn);
 
+// Opens the folder at path for reading, where a walk or a removal starts. A symbolic link
+// as the path's last component is not followed (the open fails); on failure the
+// descriptor is invalid and errno says why.
+UniqueFd openFolderNoFollow(const QString& path);
+
 // "." or "..", the two names every folder lists that name no entry of its own.
 inline bool isDotOrDotDot(const char* name)
 {

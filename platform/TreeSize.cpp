@@ -1,7 +1,7 @@
 #include "TreeSize.h"
 
 #include "ParallelWalk.h"
-#include "PathBytes.h"
+#include "SafeFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,7 +41,7 @@ qint64 sumBelow(UniqueFd top, const ParallelWalkOptions& options, std::stop_toke
 
 qint64 sumVisibleRegularFileSizes(const QString& root, std::stop_token stop)
 {
-    UniqueFd rootFd(::open(encodePath(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd rootFd = openFolderNoFollow(root);
     if (!rootFd)
         return 0;
     return sumBelow(std::move(rootFd), {.includeHidden = false}, std::move(stop));

@@ -285,6 +285,23 @@ void AppSettings::changeStoredList(const char* key, std::function<void(QStringLi
         [this, name, adopt = std::move(adopt)] { adopt(stringsOf(m_defaults.object(name))); });
 }
 
+void AppSettings::addToStoredList(const char* key, const QString& item, std::function<void(const QStringList&)> adopt)
+{
+    changeStoredList(
+        key,
+        [item](QStringList& list) {
+            if (!list.contains(item))
+                list << item;
+        },
+        std::move(adopt));
+}
+
+void AppSettings::removeFromStoredList(const char* key, const QString& item,
+                                       std::function<void(const QStringList&)> adopt)
+{
+    changeStoredList(key, [item](QStringList& list) { list.removeAll(item); }, std::move(adopt));
+}
+
 QStringList AppSettings::ignoredThreatSignatureList() const
 {
     QStringList list(m_ignoredThreatSignatures.begin(), m_ignoredThreatSignatures.end());
@@ -307,13 +324,8 @@ void AppSettings::insertIgnoredThreatSignature(const QString& signature)
         return;
     m_ignoredThreatSignatures.insert(signature);
     Q_EMIT ignoredThreatSignaturesChanged();
-    changeStoredList(
-        ignoredThreatSignaturesKey,
-        [signature](QStringList& list) {
-            if (!list.contains(signature))
-                list << signature;
-        },
-        [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
+    addToStoredList(ignoredThreatSignaturesKey, signature,
+                    [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
 }
 
 void AppSettings::removeIgnoredThreatSignature(const QString& signature)
@@ -322,9 +334,8 @@ void AppSettings::removeIgnoredThreatSignature(const QString& signature)
         return;
     m_ignoredThreatSignatures.remove(signature);
     Q_EMIT ignoredThreatSignaturesChanged();
-    changeStoredList(
-        ignoredThreatSignaturesKey, [signature](QStringList& list) { list.removeAll(signature); },
-        [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
+    removeFromStoredList(ignoredThreatSignaturesKey, signature,
+                         [this](const QStringList& stored) { setIgnoredThreatSignaturesInMemory(stored); });
 }
 
 void AppSettings::setIgnoredThreatSignaturesInMemory(const QStringList& signatures)
@@ -385,13 +396,8 @@ bool AppSettings::addExcludedFolder(const QString& folder)
         Q_EMIT excludedFoldersChanged();
     }
     // Stored even when already listed here: the file may have lost it since it was read.
-    changeStoredList(
-        excludedFoldersKey,
-        [folder](QStringList& list) {
-            if (!list.contains(folder))
-                list << folder;
-        },
-        [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
+    addToStoredList(excludedFoldersKey, folder,
+                    [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
     return added;
 }
 
@@ -401,9 +407,8 @@ bool AppSettings::removeExcludedFolder(const QString& folder)
     if (removed)
         Q_EMIT excludedFoldersChanged();
     // Stored even when not listed here: another process may have added it since.
-    changeStoredList(
-        excludedFoldersKey, [folder](QStringList& list) { list.removeAll(folder); },
-        [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
+    removeFromStoredList(excludedFoldersKey, folder,
+                         [this](const QStringList& stored) { setExcludedFoldersInMemory(stored); });
     return removed;
 }
 

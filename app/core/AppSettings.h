@@ -150,6 +150,10 @@ private:
     // gets to it; adopt then receives the list as stored.
     void changeStoredList(const char* key, std::function<void(QStringList&)> change,
                           std::function<void(const QStringList&)> adopt);
+    // The two changes the lists know: item added when it is not listed yet, and every
+    // entry equal to item removed.
+    void addToStoredList(const char* key, const QString& item, std::function<void(const QStringList&)> adopt);
+    void removeFromStoredList(const char* key, const QString& item, std::function<void(const QStringList&)> adopt);
     void noteSetAside();
     void setExcludedFoldersInMemory(const QStringList& folders);
     void setIgnoredThreatSignaturesInMemory(const QStringList& signatures);

@@ -181,8 +181,9 @@ TEST(BoundedFile, InterruptedCallsAreRetriedAndABrokenLeaseIsReported)
         const RegularFileContent content = readRegularFile(path, 100);
         EXPECT_STREQ(nameOf(content.failure), nameOf(c.failure));
         EXPECT_EQ(content.posixError, c.posixError);
-        if (c.failure == Failure::none)
+        if (c.failure == Failure::none) {
             EXPECT_EQ(content.bytes, QByteArray("twelve bytes"));
+        }
     }
 }
 

@@ -219,7 +219,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
         if (seen)
             continue;
         const QByteArray rootPath = encodePath(root);
-        UniqueFd top(::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd top = openFolderNoFollow(root);
         if (!top)
             continue;
         const std::optional<std::vector<FoundFile>> files = regularFilesInWalkOrder(std::move(top), options, stop);
