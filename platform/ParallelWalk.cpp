@@ -74,7 +74,8 @@ public:
         {
             FolderListing listing;
             std::vector<PendingFolder> found;
-            readFolder({m_top, QByteArrayLiteral("."), 0}, listing, found);
+            if (readFolder({m_top, QByteArrayLiteral("."), 0}, listing, found))
+                m_sink.folderRead(listing);
             queue(found);
         }
         if (m_queue.empty())
@@ -138,9 +139,12 @@ private:
             found.clear();
             const bool sampled = ++read % sampleEvery == 0;
             const long switchesBefore = sampled ? voluntarySwitches() : 0;
-            readFolder(dir, listing, found);
-            // A voluntary switch while reading means the thread slept on the disk.
+            const bool listed = readFolder(dir, listing, found);
+            // A voluntary switch while reading means the thread slept on the disk (the
+            // sink, which may wait for a lock, is called after the count).
             const bool waited = sampled && voluntarySwitches() != switchesBefore;
+            if (listed)
+                m_sink.folderRead(listing);
             queue(found);
             {
                 std::lock_guard lock(m_mutex);
@@ -153,13 +157,13 @@ private:
         m_wake.notify_all();
     }
 
-    // Lists one folder: its regular files are stat'ed, its subfolders numbered and added
-    // to subfolders; then the sink gets the listing.
-    void readFolder(const PendingFolder& dir, FolderListing& listing, std::vector<PendingFolder>& subfolders)
+    // Lists one folder into listing: its files are stat'ed, its subfolders numbered and
+    // added to subfolders. False when there is nothing to hand to the sink.
+    bool readFolder(const PendingFolder& dir, FolderListing& listing, std::vector<PendingFolder>& subfolders)
     {
         UniqueFd opened = openBeneath(dir.base->get(), dir.relative, O_RDONLY | O_DIRECTORY, m_options.mounts);
         if (!opened)
-            return;  // unreadable, gone, or a mount point not to be crossed: empty
+            return false;  // unreadable, gone, or a mount point not to be crossed: empty
         const int fd = opened.get();
         // Subfolders of a folder deep enough are reached from it, not from the base.
         std::shared_ptr<const UniqueFd> base = dir.base;
@@ -169,18 +173,21 @@ private:
         DirectoryReader reader(fd);
         while (const std::optional<DirectoryReader::Entry> entry = reader.next()) {
             if (m_stop.stop_requested())
-                return;
+                return false;
             const QByteArrayView name = entry->name;
             if (!m_options.includeHidden && name.startsWith('.'))
                 continue;
             unsigned char type = entry->type;
-            if (type == DT_REG || type == DT_UNKNOWN) {
+            if (type == DT_REG || type == DT_UNKNOWN || (type == DT_LNK && m_options.includeLinks)) {
+                const bool typeKnown = type != DT_UNKNOWN;
+                if (typeKnown && !acceptsFileName(name))
+                    continue;
                 struct statx sx;  // filled by the kernel: not cleared first, a cost per file
                 if (sys::calls().statx(fd, name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_SIZE,
                                        &sx) != 0)
                     continue;  // gone meanwhile
-                if (S_ISREG(sx.stx_mode)) {
-                    if (qint64(sx.stx_size) >= m_options.minimumFileSize)
+                if (S_ISREG(sx.stx_mode) || (S_ISLNK(sx.stx_mode) && m_options.includeLinks)) {
+                    if (qint64(sx.stx_size) >= m_options.minimumFileSize && (typeKnown || acceptsFileName(name)))
                         listing.addFile(name, qint64(sx.stx_size));
                     continue;
                 }
@@ -201,8 +208,10 @@ private:
             relative.append(name);
             subfolders.push_back({base, std::move(relative), number});
         }
-        m_sink.folderRead(listing);
+        return true;
     }
+
+    bool acceptsFileName(QByteArrayView name) const { return !m_options.fileNameFilter || m_options.fileNameFilter(name); }
 
     const std::shared_ptr<const UniqueFd> m_top;
     const ParallelWalkOptions& m_options;
@@ -271,7 +280,7 @@ bool walkInParallel(UniqueFd top, const ParallelWalkOptions& options, FolderSink
     return ParallelWalk(std::move(top), options, sink, std::move(stop)).run();
 }
 
-std::optional<std::vector<FoundFile>> regularFilesInWalkOrder(UniqueFd top, const ParallelWalkOptions& options,
+std::optional<std::vector<FoundFile>> filesInWalkOrder(UniqueFd top, const ParallelWalkOptions& options,
                                                               std::stop_token stop)
 {
     WalkOrder order;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -20,9 +21,15 @@ struct ParallelWalkOptions {
     bool enterPackages = true;   // false: folders named as packages (isPackageExtension) are not entered
     Mounts mounts = Mounts::stayOn;
     qint64 minimumFileSize = 0;  // smaller regular files are not reported
+    // Symbolic links are reported among the files, with the link's own size, never followed.
+    bool includeLinks = false;
+    // When set, a file (or link) is stat'ed and reported only when this accepts its name
+    // (the raw bytes): a walk looking for a few names among many does no work for the
+    // others. Called on the walk's threads, several calls at once.
+    std::function<bool(QByteArrayView name)> fileNameFilter = {};
 };
 
-// What the parallel walk found in one folder: its regular files with their sizes and the
+// What the parallel walk found in one folder: its regular files (and links, when asked) with their sizes and the
 // subfolders it goes on to read, in listing order. Folders are numbered as they are
 // found: the top folder is 0, a subfolder's number is given where its parent lists it.
 class FolderListing {
@@ -73,10 +80,10 @@ struct FoundFile {
     qint64 size = 0;
 };
 
-// The regular files below top that the walk above reports, in the order an ordered walk
+// The files below top that the walk above reports, in the order an ordered walk
 // meets them (depth first, each folder in listing order), although the folders are read
 // in parallel. nullopt when stop was requested.
-std::optional<std::vector<FoundFile>> regularFilesInWalkOrder(UniqueFd top, const ParallelWalkOptions& options,
+std::optional<std::vector<FoundFile>> filesInWalkOrder(UniqueFd top, const ParallelWalkOptions& options,
                                                               std::stop_token stop = {});
 
 }  // namespace tovlin

@@ -102,7 +102,7 @@ TEST(ParallelWalk, AFolderThatFailsCountsAsEmptyAndTheWalkEnds)
         sys::ScopedCalls scoped(calls);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(sumRegularFileSizesBelow(openFolder(tree.path("d")).get()), c.expected);
-        const auto files = regularFilesInWalkOrder(openFolder(tree.path("d")), {});
+        const auto files = filesInWalkOrder(openFolder(tree.path("d")), {});
         ASSERT_TRUE(files.has_value());
         qint64 listed = 0;
         for (const FoundFile& file : *files)
@@ -139,7 +139,7 @@ TEST(ParallelWalk, FilesComeInWalkOrderWithTheirPathsAtAnyDepth)
 
     const ParallelWalkOptions options{.includeHidden = false, .enterPackages = false, .minimumFileSize = 1};
     for (int run = 0; run < 5; ++run) {
-        const auto files = regularFilesInWalkOrder(openFolder(tree.path("d")), options);
+        const auto files = filesInWalkOrder(openFolder(tree.path("d")), options);
         ASSERT_TRUE(files.has_value());
         QList<QByteArray> found;
         for (const FoundFile& file : *files)
@@ -154,7 +154,7 @@ TEST(ParallelWalk, AStopRequestedEndsTheWalkWithNothing)
     tree.writeFile("d/a/f", 1);
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(regularFilesInWalkOrder(openFolder(tree.path("d")), {}, stop.get_token()).has_value());
+    EXPECT_FALSE(filesInWalkOrder(openFolder(tree.path("d")), {}, stop.get_token()).has_value());
 }
 
 namespace {

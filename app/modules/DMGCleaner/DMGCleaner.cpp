@@ -1,7 +1,10 @@
 #include "DMGCleaner.h"
 
-#include "FileSystem.h"
+#include "ParallelWalk.h"
+#include "PathBytes.h"
+#include "PosixPath.h"
 #include "RootLink.h"
+#include "SafeFiles.h"
 
 #include <QByteArrayView>
 
@@ -59,24 +62,33 @@ ItemStream<CleanupItem> DMGCleaner::scan()
 {
     return ItemStream<CleanupItem>::run([downloads = m_downloadsPath,
                                          extensions = m_extensions](StreamSink<CleanupItem>& sink) {
-        // Only disk-image names (and folders) are reported, so only they are stat'ed, each
-        // beneath its folder rather than by a path resolved from the root again; everything
-        // else is judged from readdir.
-        const WalkOptions options{.skipHidden = true,
-                                  .skipPackageDescendants = false,
-                                  .withAttributes = true,
-                                  .fileNameFilter = diskImageNameFilter(extensions)};
-        // Removals later start from the folder walked and refuse it if it was replaced.
+        // Downloads is read by the parallel walk; only disk-image names are stat'ed, each
+        // beneath its folder, everything else is judged from the folder listing. A link
+        // with such a name is offered as itself (it is not a folder), as a walk that does
+        // not follow links sees it.
+        ParallelWalkOptions options;
+        options.includeHidden = false;
+        options.includeLinks = true;
+        options.minimumFileSize = 1;
+        options.fileNameFilter = diskImageNameFilter(extensions);
         const QString root = followRootLink(downloads);
-        const ScanRoot scanRoot = ScanRoot::capture(root).value_or(ScanRoot{});
-        walkTree(root, options, [&](const FileEntry& entry) {
-            sink.checkCancelled();
-            if (entry.isDirectory() || !entry.hasAttributes || entry.size < 1
-                || !isDiskImageName(entry.name, extensions))
-                return WalkControl::Continue;
-            sink.yield(CleanupItem::forFile(ModuleID::dmg, entry.path, entry.size, entry.name, scanRoot));
-            return WalkControl::Continue;
-        });
+        UniqueFd top = openFolderNoFollow(root);
+        if (!top)
+            return;  // no Downloads folder, or one that cannot be read: nothing to offer
+        // Removals later start from the folder walked and refuse it if it was replaced.
+        const std::optional<FileIdentity> identity = identityOf(top.get());
+        const ScanRoot scanRoot = identity ? ScanRoot{root, *identity} : ScanRoot{};
+        const std::optional<std::vector<FoundFile>> files = filesInWalkOrder(std::move(top), options, sink.stopToken());
+        sink.checkCancelled();
+        if (!files)
+            return;
+        const QByteArray prefix = encodePath(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+        for (const FoundFile& file : *files) {
+            const QString path = decodePath(prefix + file.relativePath);
+            const QString name = lastPathComponent(path);
+            if (isDiskImageName(name, extensions))
+                sink.yield(CleanupItem::forFile(ModuleID::dmg, path, file.size, name, scanRoot));
+        }
     });
 }
 

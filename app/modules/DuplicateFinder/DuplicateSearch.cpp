@@ -222,7 +222,7 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
         UniqueFd top = openFolderNoFollow(root);
         if (!top)
             continue;
-        const std::optional<std::vector<FoundFile>> files = regularFilesInWalkOrder(std::move(top), options, stop);
+        const std::optional<std::vector<FoundFile>> files = filesInWalkOrder(std::move(top), options, stop);
         if (!files)
             throw CancellationError();
         const QByteArray prefix = rootPath.endsWith('/') ? rootPath : rootPath + '/';
