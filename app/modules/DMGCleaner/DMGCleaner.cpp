@@ -8,6 +8,8 @@
 
 #include <QByteArrayView>
 
+#include <cstring>
+
 namespace tovlin {
 
 DMGCleaner::DMGCleaner(QString downloadsPath, QStringList extensions)
@@ -44,10 +46,10 @@ std::function<bool(QByteArrayView)> diskImageNameFilter(const QStringList& exten
         ascii << extension.toLatin1();
     }
     return [ascii](QByteArrayView name) {
-        const qsizetype dot = name.lastIndexOf('.');
-        if (dot <= 0)
+        const void* dot = name.isEmpty() ? nullptr : ::memrchr(name.data(), '.', std::size_t(name.size()));
+        if (!dot || dot == name.data())
             return false;
-        const QByteArrayView extension = name.sliced(dot + 1);
+        const QByteArrayView extension = name.sliced(static_cast<const char*>(dot) - name.data() + 1);
         for (const QByteArray& candidate : ascii) {
             if (extension.size() == candidate.size() && qstrnicmp(extension.data(), candidate.constData(), candidate.size()) == 0)
                 return true;
