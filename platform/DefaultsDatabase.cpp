@@ -31,9 +31,14 @@ QString parentFolder(const QString& path)
 // carry the lock because every write replaces it with a new inode.
 class FolderLock {
 public:
-    explicit FolderLock(const QString& folder)
+    // Whether a folder that does not exist is an error or means nothing to lock.
+    enum class IfMissing { fail, skip };
+
+    explicit FolderLock(const QString& folder, IfMissing ifMissing = IfMissing::fail)
     {
         m_fd = ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0 && errno == ENOENT && ifMissing == IfMissing::skip)
+            return;
         if (m_fd < 0)
             throw FileError::fromErrno(errno, FileError::Access::Write, folder);
         while (::flock(m_fd, LOCK_EX) != 0) {
@@ -44,7 +49,11 @@ public:
             }
         }
     }
-    ~FolderLock() { ::close(m_fd); }  // closing releases the lock
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);  // closing releases the lock
+    }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     int fd() const { return m_fd; }
@@ -129,9 +138,10 @@ void DefaultsDatabase::reload()
     std::lock_guard lock(m_mutex);
     std::optional<FolderLock> folderLock;
     try {
-        folderLock.emplace(parentFolder(writeTarget()));
+        // No folder yet is the first run (nothing stored): not an error, and not worth one.
+        folderLock.emplace(parentFolder(writeTarget()), FolderLock::IfMissing::skip);
     } catch (const FileError&) {
-        // No folder yet (nothing stored) or one we cannot open: read without the lock.
+        // A folder we cannot open: read without the lock.
     }
     m_values = readLocked().value_or(QVariantMap());
 }

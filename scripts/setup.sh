@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6sql6-sqlite
-  libplist-dev libssl-dev libsqlite3-dev libicu-dev
+  libssl-dev libsqlite3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 util-linux openssl
   dpkg-dev lintian appstream desktop-file-utils man-db librsvg2-bin libxml2-utils

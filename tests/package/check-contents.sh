@@ -31,9 +31,11 @@ else
 fi
 depends=$(field Depends)
 has_dependency() { tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/^ *//; s/ *$//' | grep -Fxq "$1"; }
-for needed in libc6 libstdc++6 libqt6core6 libssl3 libplist3 passwd pkexec; do
+for needed in libc6 libstdc++6 libqt6core6 libssl3 passwd pkexec; do
     has_dependency "$needed" || fail "Depends lacks $needed: $depends"
 done
+# Property lists are read and written by our own code.
+! has_dependency libplist3 || fail "Depends names libplist3: $depends"
 if [ $with_app = yes ]; then
     for needed in libqt6gui6 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtmultimedia \
                   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel \

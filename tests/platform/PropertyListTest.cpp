@@ -10,6 +10,10 @@
 
 #include <sys/stat.h>
 
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 using namespace tovlin;
@@ -351,4 +355,179 @@ TEST(PropertyList, SharedContainersThatExpandEnormouslyAreRefused)
     const QVariantList read = plist::parse(nestedShared(2, 10)).toList();
     ASSERT_EQ(read.size(), 10);
     EXPECT_EQ(read.last().toList(), QVariantList(10, false));
+}
+
+namespace {
+
+// What the files in property-lists/ hold. They were written by another implementation of
+// the format, so reading them checks our reader against bytes we did not write.
+QVariantMap writtenElsewhere()
+{
+    QVariantList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("item %1").arg(i % 7);
+    return {
+        {"ascii", QStringLiteral("plain text")},
+        {"unicode", QStringLiteral("Grüße, 日本語 ✓ emoji 😀 and ß")},
+        {"escaped", QStringLiteral("<tag> & \"quotes\" 'apos'")},
+        {"empty string", QString()},
+        {"zero", qint64(0)},
+        {"small", qint64(200)},
+        {"two bytes", qint64(40000)},
+        {"four bytes", qint64(3000000000LL)},
+        {"large", qint64(1) << 40},
+        {"max", std::numeric_limits<qint64>::max()},
+        {"negative", qint64(-42)},
+        {"min", std::numeric_limits<qint64>::min()},
+        {"true", true},
+        {"false", false},
+        {"real", 0.25},
+        {"negative real", -1234.5},
+        {"tenth", 0.1},
+        {"date", QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC)},
+        {"old date", QDateTime::fromMSecsSinceEpoch(946'684'800'000, Qt::UTC)},
+        {"precise date", QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC)},
+        {"data", QByteArray("\x00\x01\xff binary", 10)},
+        {"long data", QByteArray(200, '\xab')},
+        {"empty data", QByteArray()},
+        {"array", QVariantList{QStringLiteral("a"), qint64(1), true, QVariantList{}, QVariantMap{}}},
+        {"nested", QVariantMap{{"inner", QVariantList{QVariantMap{{"k", qint64(1)}, {"ключ", QStringLiteral("значение")}}}}}},
+        {"many", many},
+    };
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(TOVLIN_PLIST_FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name;
+    return file.readAll();
+}
+
+void expectSameMap(const QVariant& actual, const QVariantMap& expected, const char* what)
+{
+    const QVariantMap map = actual.toMap();
+    EXPECT_EQ(map.keys(), expected.keys()) << what;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(map.value(it.key()), it.value()) << what << ": " << it.key().toStdString();
+}
+
+}  // namespace
+
+TEST(PropertyList, ReadsWhatAnotherWriterWrote)
+{
+    const QVariantMap expected = writtenElsewhere();
+    expectSameMap(plist::parse(fixture("written-elsewhere.binary.plist")), expected, "binary");
+    // XML dates carry whole seconds.
+    QVariantMap wholeSeconds = expected;
+    wholeSeconds["precise date"] = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    expectSameMap(plist::parse(fixture("written-elsewhere.xml.plist")), wholeSeconds, "XML");
+}
+
+TEST(PropertyList, WritesWhatOtherReadersExpect)
+{
+    const QVariantMap value = writtenElsewhere();
+    // The XML layout other writers use, byte for byte.
+    EXPECT_EQ(plist::toXml(value).toStdString(), fixture("written-elsewhere.xml.plist").toStdString());
+    expectSameMap(plist::parse(plist::toBinary(value)), value, "binary");
+    // Text a reader would otherwise change: a bare carriage return becomes a line feed.
+    const QString awkward = QStringLiteral("a\r\nb\rc <&> ]]> \t");
+    EXPECT_EQ(plist::parse(plist::toXml(QVariantList{awkward})).toList().value(0).toString(), awkward);
+}
+
+TEST(PropertyList, BinaryObjectsReadAsTheirValues)
+{
+    auto bigEndianDouble = [](double value) {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        QByteArray out;
+        appendBigEndian(out, bits, 8);
+        return out;
+    };
+    const std::vector<std::tuple<const char*, QList<QByteArray>, QVariant>> cases = {
+        {"8-byte integers are signed", {"\x13" + QByteArray(8, '\xff')}, qint64(-1)},
+        {"16-byte integers keep their low 64 bits", {"\x14" + QByteArray(7, 0) + '\x01' + QByteArray(7, 0) + '\x05'}, qint64(5)},
+        {"4-byte real", {QByteArray("\x22\x3e\x80\x00\x00", 5)}, 0.25},
+        {"date to the millisecond", {"\x33" + bigEndianDouble(1.5)}, QDateTime::fromMSecsSinceEpoch(978'307'201'500, Qt::UTC)},
+        {"UTF-16 string", {QByteArray("\x62\x00\xe9\x00\x74", 5)}, QStringLiteral("ét")},
+        {"set as array", {"\xC2\x01\x02", "\x09", "\x08"}, QVariantList{true, false}},
+        {"UID as nothing", {"\xD1\x01\x02", "\x51k", "\x80\x07"}, QVariantMap{{"k", QVariant()}}},
+        {"a later equal key wins", {"\xD2\x01\x01\x02\x03", "\x51k", "\x09", "\x08"}, QVariantMap{{"k", false}}},
+    };
+    for (const auto& [name, objects, expected] : cases) {
+        QVariant value;
+        ASSERT_NO_THROW(value = plist::parse(binaryFromObjects(objects))) << name;
+        EXPECT_EQ(value, expected) << name;
+    }
+}
+
+TEST(PropertyList, DamagedBinaryObjectsAreRefused)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    QByteArray infiniteDate("\x33");
+    appendBigEndian(infiniteDate, std::bit_cast<quint64>(infinity), 8);
+    const std::vector<std::pair<const char*, QList<QByteArray>>> cases = {
+        {"reference out of range", {"\xA1\x05"}},
+        {"dictionary referring to itself", {"\xD1\x01\x00", "\x51k"}},
+        {"key that is not a string", {"\xD1\x01\x02", "\x10\x01", "\x09"}},
+        {"string running into the offset table", {"\x5F\x10\x40" "abc"}},
+        {"integer cut short", {QByteArray("\x13\x00", 2)}},
+        {"unknown marker", {"\x70"}},
+        {"count that is not an integer", {"\xAF\x51\x01"}},
+        {"date outside any calendar", {infiniteDate}},
+    };
+    for (const auto& [name, objects] : cases)
+        EXPECT_THROW(plist::parse(binaryFromObjects(objects)), plist::PropertyListError) << name;
+
+    // Four arrays, one inside the other.
+    const QByteArray fourDeep = binaryFromObjects({"\xA1\x01", "\xA1\x02", "\xA1\x03", "\xA0"});
+    EXPECT_NO_THROW(plist::parse(fourDeep, plist::Limits{.maxDepth = 4}));
+    EXPECT_THROW(plist::parse(fourDeep, plist::Limits{.maxDepth = 3}), plist::PropertyListError);
+}
+
+TEST(PropertyList, XmlValuesReadInTheirUsualForms)
+{
+    const std::vector<std::pair<QByteArray, QVariant>> cases = {
+        {"<integer> -7 </integer>", qint64(-7)},
+        {"<integer>0x1F</integer>", qint64(31)},
+        {"<integer>18446744073709551615</integer>", qint64(-1)},  // the same 64 bits
+        {"<real>1e3</real>", 1000.0},
+        {"<real>-infinity</real>", -std::numeric_limits<double>::infinity()},
+        {"<data>\n\tAAH/\n\tIA==\n</data>", QByteArray("\x00\x01\xff ", 4)},
+        {"<date>2023-11-14T22:13:20Z</date>", QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC)},
+        {"<string>  spaced\n</string>", QStringLiteral("  spaced\n")},
+        {"<dict><key>k</key><true/><key>k</key><false/></dict>", QVariantMap{{"k", false}}},
+    };
+    for (const auto& [body, expected] : cases) {
+        QVariant value;
+        ASSERT_NO_THROW(value = plist::parse(xmlPlist(body))) << body.toStdString();
+        EXPECT_EQ(value, expected) << body.toStdString();
+    }
+}
+
+TEST(PropertyList, MalformedXmlIsRefused)
+{
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"unknown element", xmlPlist("<dict><key>a</key><set/></dict>")},
+        {"key without value", xmlPlist("<dict><key>a</key></dict>")},
+        {"value without key", xmlPlist("<dict><string>x</string></dict>")},
+        {"two top values", xmlPlist("<true/><false/>")},
+        {"text between values", xmlPlist("<array>x<true/></array>")},
+        {"element inside a string", xmlPlist("<string><b/></string>")},
+        {"nothing inside", xmlPlist("")},
+        {"trailing junk", xmlPlist("<true/>") + "junk"},
+        {"integer with letters", xmlPlist("<integer>12abc</integer>")},
+        {"real with letters", xmlPlist("<real>one</real>")},
+        {"Boolean with content", xmlPlist("<true>yes</true>")},
+        {"date in words", xmlPlist("<date>yesterday</date>")},
+        {"data not in base64", xmlPlist("<data>!!!!</data>")},
+    };
+    for (const auto& [name, input] : cases) {
+        try {
+            plist::parse(input);
+            ADD_FAILURE() << name << ": read";
+        } catch (const plist::PropertyListError& error) {
+            EXPECT_EQ(error.localizedDescription(), QStringLiteral("The data isn’t in the correct format.")) << name;
+        }
+    }
 }
