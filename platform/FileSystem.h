@@ -52,7 +52,7 @@ struct WalkOptions {
     // When set, an entry the listing says is not a folder is reported only when this
     // accepts its name (the raw bytes): a walk looking for a few names among many then
     // does no work for the others. Folders are always reported.
-    std::function<bool(QByteArrayView name)> fileNameFilter;
+    std::function<bool(QByteArrayView name)> fileNameFilter = {};
 };
 
 // Visits every entry below root, depth first, each folder's entries in listing order,

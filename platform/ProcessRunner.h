@@ -13,8 +13,8 @@ namespace tovlin {
 struct ProcessOptions {
     // When stop is requested, or the time limit passes, the child and everything it started
     // (its process group) get SIGTERM, and SIGKILL if they are still there after killGrace.
-    std::stop_token stop;
-    std::optional<std::chrono::milliseconds> timeLimit;
+    std::stop_token stop{};
+    std::optional<std::chrono::milliseconds> timeLimit{};
     std::chrono::milliseconds killGrace{2000};
     // Output beyond this stops the child the same way; what was read is kept.
     qint64 maxOutputBytes = 64 * 1024 * 1024;

@@ -20,7 +20,7 @@ struct CleanupItem {
     QString displayName;
     // The folder the scan found a file item in; its removal starts there again (see
     // SafeFiles.h). Unset for items found without one.
-    ScanRoot scanRoot;
+    ScanRoot scanRoot{};
 
     // A fresh identifier, for a file found at filePath (below scanRoot, when given).
     static CleanupItem forFile(ModuleID module, const QString& filePath, qint64 size, QString displayName,

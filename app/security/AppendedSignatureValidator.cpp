@@ -1,7 +1,7 @@
 #include "AppendedSignatureValidator.h"
 
 #include "BoundedFile.h"
-#include "BoundedFiles.h"
+#include "SystemAccess.h"
 #include "FileSystem.h"
 #include "PosixPath.h"
 #include "PropertyList.h"

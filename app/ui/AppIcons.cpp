@@ -2,7 +2,7 @@
 
 #include "AppDiscovery.h"
 #include "BoundedFile.h"
-#include "BoundedFiles.h"
+#include "SystemAccess.h"
 #include "PosixPath.h"
 #include "PropertyList.h"
 

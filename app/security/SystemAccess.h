@@ -9,6 +9,9 @@
 
 namespace tovlin::security {
 
+// How the security scan looks at the system: paths resolved, folders listed, file names
+// taken apart, command-line tools run.
+
 // The path with every symbolic link resolved; nullopt when it does not resolve (missing,
 // a loop, too long).
 std::optional<QString> resolvedPath(const QString& path);

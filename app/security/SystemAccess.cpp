@@ -1,4 +1,4 @@
-#include "BoundedFiles.h"
+#include "SystemAccess.h"
 
 #include "FileSystem.h"
 #include "ProcessRunner.h"
