@@ -1,5 +1,7 @@
 #include "ByteCountFormatter.h"
 
+#include "LocalizedText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,26 +10,16 @@
 #include <cstdlib>
 
 namespace tovlin {
-namespace {
-
-// The interface language's text for key, or English where no catalogue is loaded.
-QString localized(const char* key, const char* english)
-{
-    const QString text = qtTrId(key);
-    return text == QLatin1String(key) ? QString::fromLatin1(english) : text;
-}
-
-}  // namespace
 
 QString formatByteCount(qint64 bytes, ByteCountStyle style)
 {
     if (bytes == 0)
-        return localized("common.bytes.zero", "Zero KB");
+        return localizedText("common.bytes.zero", "Zero KB");
     const QString sign = bytes < 0 ? QStringLiteral("-") : QString();
     const double magnitude = std::abs(static_cast<double>(bytes));
     if (magnitude < 1000)
-        return sign + (magnitude == 1 ? localized("common.bytes.one", "1 byte")
-                                      : localized("common.bytes.count", "%1 bytes").arg(qint64(magnitude)));
+        return sign + (magnitude == 1 ? localizedText("common.bytes.one", "1 byte")
+                                      : localizedText("common.bytes.count", "%1 bytes").arg(qint64(magnitude)));
 
     const double base = style == ByteCountStyle::File ? 1000.0 : 1024.0;
     // Unit names are the interface language's own (French writes "Ko", "Mo", "Go").
@@ -59,7 +51,7 @@ QString formatByteCount(qint64 bytes, ByteCountStyle style)
         if (number.endsWith(point))
             number.chop(1);
     }
-    return sign + number + QLatin1Char(' ') + localized(units[unit].key, units[unit].english);
+    return sign + number + QLatin1Char(' ') + localizedText(units[unit].key, units[unit].english);
 }
 
 }  // namespace tovlin

@@ -1,5 +1,7 @@
 #include "FileError.h"
 
+#include "LocalizedText.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -42,23 +44,32 @@ FileError FileError::fromErrno(int posixError, Access access, const QString& pat
 QString FileError::localizedDescription() const
 {
     const QString name = QFileInfo(m_path).fileName().isEmpty() ? m_path : QFileInfo(m_path).fileName();
+    const QString reason = QString::fromLocal8Bit(std::strerror(m_posixError));
     switch (m_code) {
     case ReadNoPermission:
-        return QStringLiteral("The file “%1” couldn’t be opened because you don’t have permission to view it.").arg(name);
+        return localizedText("error.file.read.noPermission",
+                             "The file “%1” couldn’t be opened because you don’t have permission to view it.")
+            .arg(name);
     case ReadNoSuchFile:
-        return QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name);
+        return localizedText("error.file.read.noSuchFile",
+                             "The file “%1” couldn’t be opened because there is no such file.")
+            .arg(name);
     case WriteNoPermission:
-        return QStringLiteral("You don’t have permission to change “%1”.").arg(name);
+        return localizedText("error.file.write.noPermission", "You don’t have permission to change “%1”.").arg(name);
     case WriteVolumeReadOnly:
-        return QStringLiteral("“%1” couldn’t be changed because the volume is read only.").arg(name);
+        return localizedText("error.file.write.readOnlyVolume", "“%1” couldn’t be changed because the volume is read only.")
+            .arg(name);
     case WriteFileExists:
-        return QStringLiteral("“%1” couldn’t be saved because an item with the same name already exists.").arg(name);
+        return localizedText("error.file.write.exists",
+                             "“%1” couldn’t be saved because an item with the same name already exists.")
+            .arg(name);
     case WriteOutOfSpace:
-        return QStringLiteral("“%1” couldn’t be saved because there isn’t enough space.").arg(name);
+        return localizedText("error.file.write.outOfSpace", "“%1” couldn’t be saved because there isn’t enough space.")
+            .arg(name);
     case WriteUnknown:
-        return QStringLiteral("“%1” couldn’t be changed: %2.").arg(name, QString::fromLocal8Bit(std::strerror(m_posixError)));
+        return localizedText("error.file.write.other", "“%1” couldn’t be changed: %2.").arg(name, reason);
     default:
-        return QStringLiteral("The file “%1” couldn’t be opened: %2.").arg(name, QString::fromLocal8Bit(std::strerror(m_posixError)));
+        return localizedText("error.file.read.other", "The file “%1” couldn’t be opened: %2.").arg(name, reason);
     }
 }
 

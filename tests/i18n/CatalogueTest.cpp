@@ -3,6 +3,7 @@
 // scanning the sources, so a new screen is covered as soon as it exists.
 #include "ByteCountFormatter.h"
 #include "Catalogue.h"
+#include "FileError.h"
 #include "ModuleID.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -195,6 +197,33 @@ TEST(Catalogue, ByteCountsReadInTheInterfaceLanguage)
     for (const Case& c : cases) {
         ASSERT_EQ(tovlin::Catalogue::install(QString::fromLatin1(c.language)), QString::fromLatin1(c.language));
         EXPECT_EQ(tovlin::formatByteCount(c.bytes), QString::fromUtf8(c.expected)) << c.language << " " << c.bytes;
+    }
+    tovlin::Catalogue::install("en");
+}
+
+// A file error is the platform's, yet the user reads why a save or a removal failed in the
+// interface language; without a catalogue (the helper) it stays English.
+TEST(Catalogue, FileErrorsReadInTheInterfaceLanguage)
+{
+    struct Case {
+        const char* language;
+        int posixError;
+        tovlin::FileError::Access access;
+        const char* expected;
+    };
+    using Access = tovlin::FileError::Access;
+    const Case cases[] = {
+        {"en", ENOSPC, Access::Write, "“a.plist” couldn’t be saved because there isn’t enough space."},
+        {"ja", ENOSPC, Access::Write, "空き容量が足りないため、「a.plist」を保存できませんでした。"},
+        {"de", EROFS, Access::Write, "„a.plist“ konnte nicht geändert werden, weil das Volume schreibgeschützt ist."},
+        {"zh-Hans", EACCES, Access::Read, "无法打开文件“a.plist”，因为您没有查看它的权限。"},
+        {"fr", EACCES, Access::Write, "Vous n’avez pas l’autorisation de modifier «\u202fa.plist\u202f»."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(tovlin::Catalogue::install(QString::fromLatin1(c.language)), QString::fromLatin1(c.language));
+        EXPECT_EQ(tovlin::FileError::fromErrno(c.posixError, c.access, "/home/u/a.plist").localizedDescription(),
+                  QString::fromUtf8(c.expected))
+            << c.language;
     }
     tovlin::Catalogue::install("en");
 }

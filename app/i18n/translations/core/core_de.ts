@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>Systemsprache</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil Sie nicht die Berechtigung haben, sie anzuzeigen.</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil sie nicht existiert.</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>Sie haben nicht die Berechtigung, „%1“ zu ändern.</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>„%1“ konnte nicht geändert werden, weil das Volume schreibgeschützt ist.</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>„%1“ konnte nicht gesichert werden, weil bereits ein Objekt mit diesem Namen existiert.</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>„%1“ konnte nicht gesichert werden, weil nicht genügend Speicherplatz frei ist.</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>„%1“ konnte nicht geändert werden: %2.</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
 </context>
 </TS>

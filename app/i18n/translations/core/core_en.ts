@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>System Language</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>The file “%1” couldn’t be opened because you don’t have permission to view it.</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>The file “%1” couldn’t be opened because there is no such file.</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>You don’t have permission to change “%1”.</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>“%1” couldn’t be changed because the volume is read only.</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>“%1” couldn’t be saved because an item with the same name already exists.</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>“%1” couldn’t be saved because there isn’t enough space.</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>“%1” couldn’t be changed: %2.</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>The file “%1” couldn’t be opened: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>Idioma del sistema</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>No se ha podido abrir el archivo «%1» porque no tienes permiso para verlo.</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>No se ha podido abrir el archivo «%1» porque no existe.</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>No tienes permiso para modificar «%1».</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>No se ha podido modificar «%1» porque el volumen es de solo lectura.</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>No se ha podido guardar «%1» porque ya existe un ítem con el mismo nombre.</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>No se ha podido guardar «%1» porque no hay espacio suficiente.</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>No se ha podido modificar «%1»: %2.</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>No se ha podido abrir el archivo «%1»: %2.</translation>
+    </message>
 </context>
 </TS>

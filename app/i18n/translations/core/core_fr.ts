@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>Langue du système</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car vous n’avez pas l’autorisation de le consulter.</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car il n’existe pas.</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>Vous n’avez pas l’autorisation de modifier « %1 ».</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>Impossible de modifier « %1 », car le volume est en lecture seule.</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>Impossible d’enregistrer « %1 », car un élément du même nom existe déjà.</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>Impossible d’enregistrer « %1 », car l’espace disponible est insuffisant.</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>Impossible de modifier « %1 » : %2.</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert : %2.</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>システムの言語</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>ファイル「%1」を開けませんでした。表示するためのアクセス権がありません。</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>ファイル「%1」を開けませんでした。そのようなファイルはありません。</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>「%1」を変更するためのアクセス権がありません。</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>ボリュームが読み出し専用のため、「%1」を変更できませんでした。</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>同じ名前の項目がすでにあるため、「%1」を保存できませんでした。</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>空き容量が足りないため、「%1」を保存できませんでした。</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>「%1」を変更できませんでした：%2</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>ファイル「%1」を開けませんでした：%2</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>시스템 언어</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>‘%1’ 파일을 볼 수 있는 권한이 없으므로 열 수 없습니다.</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>‘%1’ 파일이 존재하지 않으므로 열 수 없습니다.</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>‘%1’ 항목을 변경할 권한이 없습니다.</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>볼륨이 읽기 전용이므로 ‘%1’ 항목을 변경할 수 없습니다.</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>같은 이름의 항목이 이미 있으므로 ‘%1’ 항목을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>공간이 충분하지 않으므로 ‘%1’ 항목을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>‘%1’ 항목을 변경할 수 없습니다: %2</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>‘%1’ 파일을 열 수 없습니다: %2</translation>
+    </message>
 </context>
 </TS>

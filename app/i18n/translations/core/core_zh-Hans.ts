@@ -203,5 +203,37 @@
         <source>settings.language.system</source>
         <translation>系统语言</translation>
     </message>
+    <message id="error.file.read.noPermission">
+        <source>error.file.read.noPermission</source>
+        <translation>无法打开文件“%1”，因为您没有查看它的权限。</translation>
+    </message>
+    <message id="error.file.read.noSuchFile">
+        <source>error.file.read.noSuchFile</source>
+        <translation>无法打开文件“%1”，因为该文件不存在。</translation>
+    </message>
+    <message id="error.file.write.noPermission">
+        <source>error.file.write.noPermission</source>
+        <translation>您没有更改“%1”的权限。</translation>
+    </message>
+    <message id="error.file.write.readOnlyVolume">
+        <source>error.file.write.readOnlyVolume</source>
+        <translation>无法更改“%1”，因为该卷是只读的。</translation>
+    </message>
+    <message id="error.file.write.exists">
+        <source>error.file.write.exists</source>
+        <translation>无法存储“%1”，因为已存在同名项目。</translation>
+    </message>
+    <message id="error.file.write.outOfSpace">
+        <source>error.file.write.outOfSpace</source>
+        <translation>无法存储“%1”，因为没有足够的空间。</translation>
+    </message>
+    <message id="error.file.write.other">
+        <source>error.file.write.other</source>
+        <translation>无法更改“%1”：%2。</translation>
+    </message>
+    <message id="error.file.read.other">
+        <source>error.file.read.other</source>
+        <translation>无法打开文件“%1”：%2。</translation>
+    </message>
 </context>
 </TS>
