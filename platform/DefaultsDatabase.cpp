@@ -1,5 +1,6 @@
 #include "DefaultsDatabase.h"
 
+#include "BoundedFile.h"
 #include "FileError.h"
 #include "FileOperations.h"
 #include "PosixPath.h"
@@ -8,7 +9,6 @@
 #include "SafeFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -184,10 +184,12 @@ std::optional<QVariantMap> DefaultsDatabase::readLocked()
 std::optional<QString> DefaultsDatabase::keepCopyAside()
 {
     std::lock_guard lock(m_mutex);
-    QFile original(m_path);
-    if (!original.open(QIODevice::ReadOnly))
+    // What is copied is what the reader accepted: a file that has since grown past the
+    // reader's limit, or been replaced by something that is not a file, is not copied.
+    const RegularFileContent original = readRegularFile(m_path, plist::Limits{}.maxBytes);
+    if (!original.ok())
         return std::nullopt;
-    const QByteArray content = original.readAll();
+    const QByteArray& content = original.bytes;
     return asideName([&](const QByteArray& target) {
         const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
