@@ -5,7 +5,9 @@
 #
 #   bench/screenshots-dmg.sh [WORKDIR]     (WORKDIR/home is generated when missing)
 #
-# Goal: each scan at most 1.2 x find.
+# Goals: the screenshot scan at most 1.2 x find, the disk-image scan at most 1.0 x find
+# (wall time; tovlin-cli's also includes starting Qt and recording the scan in the
+# settings file, with its fsync).
 set -euo pipefail
 # The fixture homes are laid out the macos way (~/Library, ~/Movies).
 export TOVLIN_HOME_LAYOUT=macos
