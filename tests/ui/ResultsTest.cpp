@@ -85,5 +85,31 @@ TEST_F(Results, TheCleanupAsksFirstAndEscapeCancels)
     EXPECT_TRUE(waitFor([&] { return world().scanStore().stateKind() != ScanStore::StateKind::results; }));
 }
 
+// Without a mouse: Tab reaches the list after the headers, the arrows move through the rows,
+// Space flips the row the list is on, and the next Tab is the clean-up button.
+TEST_F(Results, TheListAnswersTheKeyboard)
+{
+    auto* sizeHeader = qobject_cast<QQuickItem*>(find("sizeHeader"));
+    ASSERT_TRUE(sizeHeader);
+    sizeHeader->forceActiveFocus();
+    key(Qt::Key_Tab);
+    auto* list = qobject_cast<QQuickItem*>(find("resultsList"));
+    ASSERT_TRUE(list->hasActiveFocus());
+
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    const auto selectedAt = [&](int row) { return results().data(results().index(row), ResultsModel::SelectedRole).toBool(); };
+    EXPECT_TRUE(selectedAt(0));
+    EXPECT_TRUE(selectedAt(1));
+    EXPECT_FALSE(selectedAt(2));
+    EXPECT_EQ(world().scanStore().selectedCount(), 19);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(selectedAt(2));
+
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(qobject_cast<QQuickItem*>(find("cleanupButton"))->hasActiveFocus());
+}
+
 }  // namespace
 }  // namespace tovlin::ui::test
