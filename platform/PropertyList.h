@@ -10,12 +10,13 @@ namespace tovlin {
 
 // Property lists (XML or binary) as QVariant trees: dictionary → QVariantMap, array →
 // QVariantList, string → QString, integer → qint64, real → double, Boolean → bool,
-// date → QDateTime (UTC, whole seconds), data → QByteArray.
+// date → QDateTime (UTC; to the millisecond in binary, whole seconds in XML),
+// data → QByteArray.
 //
-// Every property list the program reads is written by someone else, so input is bounded
-// before the parser sees it: a size limit, and a nesting-depth limit checked by our own
-// scan of the XML tags or of the binary object graph (the system parser recurses without
-// a limit and crashes on deeply nested or cyclic input).
+// Every property list the program reads is written by someone else, so the readers apply
+// limits while they build the tree, in one pass and without recursion: size, nesting
+// depth, object count, and for binary lists references in range, no cycles and a bound on
+// the values that shared containers expand to.
 namespace plist {
 
 struct Limits {
