@@ -216,7 +216,7 @@ TEST(Catalogue, FileErrorsReadInTheInterfaceLanguage)
         {"en", ENOSPC, Access::Write, "“a.plist” couldn’t be saved because there isn’t enough space."},
         {"ja", ENOSPC, Access::Write, "空き容量が足りないため、「a.plist」を保存できませんでした。"},
         {"de", EROFS, Access::Write, "„a.plist“ konnte nicht geändert werden, weil das Volume schreibgeschützt ist."},
-        {"zh-Hans", EACCES, Access::Read, "无法打开文件“a.plist”，因为您没有查看它的权限。"},
+        {"zh-Hans", EACCES, Access::Read, "无法打开文件“a.plist”，因为你没有查看它的权限。"},
         {"fr", EACCES, Access::Write, "Vous n’avez pas l’autorisation de modifier «\u202fa.plist\u202f»."},
     };
     for (const Case& c : cases) {

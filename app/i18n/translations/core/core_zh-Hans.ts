@@ -205,7 +205,7 @@
     </message>
     <message id="error.file.read.noPermission">
         <source>error.file.read.noPermission</source>
-        <translation>无法打开文件“%1”，因为您没有查看它的权限。</translation>
+        <translation>无法打开文件“%1”，因为你没有查看它的权限。</translation>
     </message>
     <message id="error.file.read.noSuchFile">
         <source>error.file.read.noSuchFile</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="error.file.write.noPermission">
         <source>error.file.write.noPermission</source>
-        <translation>您没有更改“%1”的权限。</translation>
+        <translation>你没有更改“%1”的权限。</translation>
     </message>
     <message id="error.file.write.readOnlyVolume">
         <source>error.file.write.readOnlyVolume</source>
@@ -221,11 +221,11 @@
     </message>
     <message id="error.file.write.exists">
         <source>error.file.write.exists</source>
-        <translation>无法存储“%1”，因为已存在同名项目。</translation>
+        <translation>无法保存“%1”，因为已存在同名项目。</translation>
     </message>
     <message id="error.file.write.outOfSpace">
         <source>error.file.write.outOfSpace</source>
-        <translation>无法存储“%1”，因为没有足够的空间。</translation>
+        <translation>无法保存“%1”，因为没有足够的空间。</translation>
     </message>
     <message id="error.file.write.other">
         <source>error.file.write.other</source>
