@@ -147,8 +147,9 @@ TEST(CallerCheck, SignedProgramRunningForeignCodeIsRefused)
         SCOPED_TRACE(c.name);
         const QString library = tree.path(QStringLiteral("home/libinjected%1.so").arg(index));
         ASSERT_TRUE(QFile::copy(QStringLiteral(TOVLIN_TEST_PRELOAD), library));
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(QFile::encodeName(library).constData(), c.owner, c.owner), 0);
+        }
         ASSERT_EQ(::chmod(QFile::encodeName(library).constData(), c.mode), 0);
         const QString victim = tree.writeFile(QStringLiteral("Applications/victim%1").arg(index++), 10);
 

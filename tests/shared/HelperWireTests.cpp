@@ -93,7 +93,7 @@ TEST(HelperWire, PathsAreCheckedAsBytes)
 
 TEST(HelperWire, PathsThatAreNotUtf8KeepTheirBytes)
 {
-    for (const QByteArray bytes : {QByteArray("/caf\xe9/x"), QByteArray("/\xc0\xaf"), QByteArray("/a\xff\xfe")}) {
+    for (const QByteArray& bytes : {QByteArray("/caf\xe9/x"), QByteArray("/\xc0\xaf"), QByteArray("/a\xff\xfe")}) {
         Request request;
         request.id = 7;
         request.operation = Operation::DeleteItems;
