@@ -29,8 +29,8 @@ struct ParallelWalkOptions {
     std::function<bool(QByteArrayView name)> fileNameFilter = {};
 };
 
-// What the parallel walk found in one folder: its regular files (and links, when asked) with their sizes and the
-// subfolders it goes on to read, in listing order. Folders are numbered as they are
+// What the parallel walk found in one folder: its regular files (and links, when asked)
+// with their sizes and the subfolders it goes on to read, in listing order. Folders are numbered as they are
 // found: the top folder is 0, a subfolder's number is given where its parent lists it.
 class FolderListing {
 public:

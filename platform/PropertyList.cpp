@@ -5,7 +5,6 @@
 #include "PropertyListFormats.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tovlin::plist {
 
@@ -13,7 +12,7 @@ namespace {
 
 bool isBinary(const QByteArray& data)
 {
-    return data.size() >= 8 && std::memcmp(data.constData(), "bplist00", 8) == 0;
+    return data.startsWith(detail::binaryMagic);
 }
 
 bool isXmlText(const QString& text)

@@ -15,7 +15,6 @@ namespace tovlin::plist::detail {
 
 namespace {
 
-constexpr char magic[] = "bplist00";
 constexpr int trailerSize = 32;
 
 enum Kind : unsigned char {
@@ -59,7 +58,7 @@ public:
         : m_bytes(reinterpret_cast<const unsigned char*>(data.constData())), m_limits(limits)
     {
         const quint64 size = quint64(data.size());
-        if (size < sizeof magic - 1 + trailerSize)
+        if (size < sizeof binaryMagic - 1 + trailerSize)
             throw PropertyListError(QStringLiteral("The property list is truncated."));
         const unsigned char* trailer = m_bytes + size - trailerSize;
         m_offsetSize = trailer[6];
@@ -214,11 +213,6 @@ private:
         if (kind != asciiKind && kind != utf16Kind)
             failFormat();
         return scalar(ref).toString();
-    }
-
-    [[noreturn]] static void failNul()
-    {
-        throw PropertyListError(QStringLiteral("The property list holds a string with a NUL character."));
     }
 
     QVariant scalar(quint64 ref)
@@ -396,7 +390,7 @@ public:
     {
         add(value);
         const int refSize = bytesFor(m_objects.size() - 1);
-        QByteArray out(magic, sizeof magic - 1);
+        QByteArray out(binaryMagic, sizeof binaryMagic - 1);
         std::vector<quint64> offsets;
         offsets.reserve(m_objects.size());
         for (const Object& object : m_objects) {

@@ -17,9 +17,19 @@ QVariant parseXml(const QByteArray& data, const Limits& limits);
 QByteArray writeBinary(const QVariant& value);
 QByteArray writeXml(const QVariant& value);
 
+// The first bytes of the binary encoding; anything else is read as XML.
+inline constexpr char binaryMagic[] = "bplist00";
+
 [[noreturn]] inline void failFormat()
 {
     throw PropertyListError(QStringLiteral("The data isn’t in the correct format."));
+}
+
+// Strings are NUL-free in both encodings' readers: other programs cut a string at its
+// first NUL, so a string holding one would read differently there.
+[[noreturn]] inline void failNul()
+{
+    throw PropertyListError(QStringLiteral("The property list holds a string with a NUL character."));
 }
 
 [[noreturn]] inline void failType(const QVariant& value)

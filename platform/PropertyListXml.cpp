@@ -14,27 +14,20 @@ namespace tovlin::plist::detail {
 
 namespace {
 
-bool isBlank(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-    });
-}
+// XML's white space: space, tab, line feed, carriage return.
+bool isXmlBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+bool isBlank(QStringView text) { return std::all_of(text.begin(), text.end(), isXmlBlank); }
 
 QString withoutBlanks(QStringView text)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+        if (!isXmlBlank(c))
             out.append(c);
     }
     return out;
-}
-
-[[noreturn]] void failNul()
-{
-    throw PropertyListError(QStringLiteral("The property list holds a string with a NUL character."));
 }
 
 qint64 integerFrom(QStringView text)
@@ -127,7 +120,7 @@ public:
         // Decoded as UTF-8 byte for byte, whatever the declaration says; leading blank
         // space is not the tokenizer's business.
         qsizetype start = 0;
-        while (start < data.size() && (data[start] == ' ' || data[start] == '\t' || data[start] == '\n' || data[start] == '\r'))
+        while (start < data.size() && isXmlBlank(QLatin1Char(data[start])))
             ++start;
         m_reader.addData(QString::fromUtf8(data.constData() + start, data.size() - start));
     }

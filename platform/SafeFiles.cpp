@@ -149,10 +149,15 @@ UniqueFd openFolderNoFollow(const QString& path)
 
 std::optional<ScanRoot> ScanRoot::capture(const QString& path)
 {
-    UniqueFd fd = openFolderNoFollow(path);
+    const UniqueFd fd = openFolderNoFollow(path);
     if (!fd)
         return std::nullopt;
-    const std::optional<FileIdentity> identity = identityOf(fd.get());
+    return ofOpenFolder(path, fd.get());
+}
+
+std::optional<ScanRoot> ScanRoot::ofOpenFolder(const QString& path, int folderFd)
+{
+    const std::optional<FileIdentity> identity = identityOf(folderFd);
     if (!identity)
         return std::nullopt;
     return ScanRoot{path, *identity};

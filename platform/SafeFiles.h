@@ -102,6 +102,8 @@ struct ScanRoot {
     // The folder at path now (a link at path itself is not followed); nullopt when there
     // is none.
     static std::optional<ScanRoot> capture(const QString& path);
+    // The same for a folder the caller opened at path already (to walk it).
+    static std::optional<ScanRoot> ofOpenFolder(const QString& path, int folderFd);
     bool isSet() const { return !path.isEmpty(); }
     // Opens the folder again. Throws FileError when it is gone or is no longer the folder
     // the scan saw (ESTALE).

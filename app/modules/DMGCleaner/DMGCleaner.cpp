@@ -32,9 +32,9 @@ bool DMGCleaner::isDiskImageName(const QString& name, const QStringList& extensi
 
 namespace {
 
-// isDiskImageName on the raw bytes of a name, for the extensions that are ASCII: decides
-// without decoding the name, which matters for the tens of thousands a walk of Downloads
-// passes over. A name with another extension is let through for isDiskImageName to judge.
+// isDiskImageName on the raw bytes of a name: decides without decoding the name, which
+// matters for the tens of thousands a walk of Downloads passes over. Only for extensions
+// that are all ASCII; otherwise there is no filter and isDiskImageName judges every name.
 std::function<bool(QByteArrayView)> diskImageNameFilter(const QStringList& extensions)
 {
     QList<QByteArray> ascii;
@@ -78,8 +78,7 @@ ItemStream<CleanupItem> DMGCleaner::scan()
         if (!top)
             return;  // no Downloads folder, or one that cannot be read: nothing to offer
         // Removals later start from the folder walked and refuse it if it was replaced.
-        const std::optional<FileIdentity> identity = identityOf(top.get());
-        const ScanRoot scanRoot = identity ? ScanRoot{root, *identity} : ScanRoot{};
+        const ScanRoot scanRoot = ScanRoot::ofOpenFolder(root, top.get()).value_or(ScanRoot{});
         const std::optional<std::vector<FoundFile>> files = filesInWalkOrder(std::move(top), options, sink.stopToken());
         sink.checkCancelled();
         if (!files)
