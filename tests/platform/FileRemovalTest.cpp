@@ -14,11 +14,13 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <atomic>
 #include <functional>
 #include <pthread.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tovlin;
@@ -257,4 +259,129 @@ TEST(RemoveItem, NamesThatAreNotUtf8AreRemoved)
     EXPECT_EQ(encodePath(path), folder + '/' + name);
     removeItem(path);
     EXPECT_EQ(::access((folder + '/' + name).constData(), F_OK), -1);
+}
+
+TEST(RemoveItem, CountsTheBytesItUnlinkedTheWayTheItemWasMeasured)
+{
+    struct Case {
+        const char* what;
+        bool countHidden;
+        qint64 expected;
+    };
+    // visible 100 + 20, a hidden file 7, a hidden folder's 5, two hard links of one 40-byte
+    // file inside the item (freed once, when the second name goes), a link to a file outside
+    // (nothing), a hard link to a file outside (nothing: its data stays).
+    for (const Case& c : {Case{"leaving hidden files out", false, 100 + 20 + 40},
+                          Case{"counting hidden files", true, 100 + 20 + 7 + 5 + 40}}) {
+        TempTree tree;
+        tree.writeFile("item/a", 100);
+        tree.writeFile("item/sub/b", 20);
+        tree.writeFile("item/.hidden", 7);
+        tree.writeFile("item/.cache/c", 5);
+        tree.writeFile("item/twin-1", 40);
+        ASSERT_EQ(::link(QFile::encodeName(tree.path("item/twin-1")).constData(),
+                         QFile::encodeName(tree.path("item/sub/twin-2")).constData()), 0);
+        tree.writeFile("outside", 1000);
+        tree.symlink(tree.path("outside"), "item/soft");
+        ASSERT_EQ(::link(QFile::encodeName(tree.path("outside")).constData(),
+                         QFile::encodeName(tree.path("item/hard")).constData()), 0);
+
+        FreedBytes freed{.countHidden = c.countHidden};
+        removeItem(tree.path("item"), &freed);
+        EXPECT_FALSE(exists(tree.path("item"))) << c.what;
+        EXPECT_EQ(freed.bytes, c.expected) << c.what;
+        EXPECT_EQ(QFileInfo(tree.path("outside")).size(), 1000) << c.what;
+    }
+
+    // A single file counts its size whatever its name; a last hard link counts, a link does not.
+    TempTree tree;
+    FreedBytes freed{.countHidden = false};
+    removeItem(tree.writeFile(".hidden-file", 30), &freed);
+    EXPECT_EQ(freed.bytes, 30);
+    removeItem(tree.symlink(tree.writeFile("target", 9), "link"), &freed);
+    EXPECT_EQ(freed.bytes, 30);
+}
+
+TEST(RemoveItem, WhatWasRemovedBeforeAFailureIsCounted)
+{
+    TempTree tree;
+    tree.writeFile("d/locked/x", 50);
+    tree.writeFile("d/free", 60);
+    for (const char* open : {"", "d"})
+        ::chmod(QFile::encodeName(tree.path(open)).constData(), 0777);
+    ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0555);
+    const QString d = tree.path("d");
+    EXPECT_TRUE(runUnprivileged([&] {
+        FreedBytes freed;
+        try {
+            removeItem(d, &freed);
+            return false;
+        } catch (const FileError&) {
+            return freed.bytes == 60;
+        }
+    }));
+    ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0700);
+}
+
+namespace {
+
+// Two removals of one item started together on two threads, each reporting a figure.
+struct RacedRemoval {
+    qint64 freed[2] = {0, 0};    // what each counted itself unlinking
+    qint64 claimed[2] = {0, 0};  // the scanned size whenever its removal ended without an error
+};
+
+RacedRemoval raceTwoRemovals(const QString& item, qint64 scannedSize)
+{
+    RacedRemoval result;
+    std::atomic<int> ready{0};
+    auto remove = [&](int index) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) {
+        }
+        FreedBytes freed{.countHidden = false};
+        try {
+            removeItem(item, &freed);
+            result.claimed[index] = scannedSize;
+        } catch (const FileError&) {
+        }
+        result.freed[index] = freed.bytes;
+    };
+    std::thread first(remove, 0);
+    std::thread second(remove, 1);
+    first.join();
+    second.join();
+    return result;
+}
+
+}  // namespace
+
+TEST(RemoveItem, TwoRemovalsRacingOverOneTreeCountEachFileOnce)
+{
+    constexpr int rounds = 30;
+    int overClaimedRounds = 0;
+    int sharedRounds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        TempTree tree;
+        qint64 total = 0;
+        for (int folder = 0; folder < 20; ++folder) {
+            for (int file = 0; file < 30; ++file) {
+                const qint64 size = 1 + (folder * 30 + file) % 97;
+                tree.writeFile(QStringLiteral("item/f%1/%2").arg(folder).arg(file), size);
+                total += size;
+            }
+        }
+        ASSERT_EQ(sumVisibleRegularFileSizes(tree.path("item")), total);
+
+        const RacedRemoval race = raceTwoRemovals(tree.path("item"), total);
+        EXPECT_FALSE(exists(tree.path("item")));
+        // Every byte was freed by exactly one of the two.
+        EXPECT_EQ(race.freed[0] + race.freed[1], total) << "round " << round;
+        sharedRounds += race.freed[0] > 0 && race.freed[1] > 0 ? 1 : 0;
+        // The control: taking the scanned size for every removal that ended well counts
+        // the item twice whenever both ran into each other.
+        overClaimedRounds += race.claimed[0] + race.claimed[1] > total ? 1 : 0;
+    }
+    EXPECT_GT(sharedRounds, 0) << "the two removals never overlapped";
+    EXPECT_GT(overClaimedRounds, 0) << "the control never over-counted";
 }
