@@ -18,6 +18,41 @@ bool askOnStderr(const QString& question)
     return in.readLine().trimmed().startsWith(QLatin1Char('y'), Qt::CaseInsensitive);
 }
 
+const char* routeVerb(RemovalRoute route)
+{
+    switch (route) {
+    case RemovalRoute::moveToTrash: return "moved to the Trash";
+    case RemovalRoute::deletePhotos: return "deleted from the photo library";
+    case RemovalRoute::pruneDocker: return "pruned";
+    case RemovalRoute::removeForever: return "removed";
+    }
+    return "removed";
+}
+
+// Why items could not be removed: one line per cause with the number of items it held
+// back and the first of them, so that hundreds of items failing for one reason read once.
+void reportFailures(const CleanupFailures& failures)
+{
+    for (const CleanupFailures::Group& group : failures.groups()) {
+        err() << "tovlin-cli: " << group.count << (group.count == 1 ? " item" : " items") << " could not be "
+              << routeVerb(group.route) << ": "
+              << printable(group.reason.isEmpty() ? QStringLiteral("unknown reason") : group.reason) << '\n'
+              << "tovlin-cli:   " << (group.count == 1 ? "" : "for example ") << printable(group.example) << '\n';
+    }
+    err().flush();
+}
+
+QJsonArray failuresJson(const CleanupFailures& failures)
+{
+    QJsonArray array;
+    for (const CleanupFailures::Group& group : failures.groups()) {
+        array.append(QJsonObject{{QStringLiteral("count"), group.count},
+                                 {QStringLiteral("reason"), group.reason},
+                                 {QStringLiteral("example"), group.example}});
+    }
+    return array;
+}
+
 }  // namespace
 
 int runClean(const CommandLine& commandLine)
@@ -78,17 +113,17 @@ int runClean(const CommandLine& commandLine)
         printJsonLine({{QStringLiteral("module"), moduleid::rawValue(*id)},
                        {QStringLiteral("freed"), freed},
                        {QStringLiteral("deleted"), deleted},
-                       {QStringLiteral("failed"), failed}});
+                       {QStringLiteral("failed"), failed},
+                       {QStringLiteral("failures"), failuresJson(store.lastCleanupFailureGroups())}});
     } else {
         for (const DeletedItemRecord& record : store.deletedItems())
             out() << "Moved to Trash: " << printable(record.displayName) << "  "
                   << printable(itemLocation(record.originalURL)) << " -> " << printable(itemLocation(record.trashURL))
                   << '\n';
         out() << "Freed " << formatByteCount(freed) << '\n';
-        if (failed > 0)
-            out() << failed << (failed == 1 ? " item" : " items") << " could not be removed.\n";
         out().flush();
     }
+    reportFailures(store.lastCleanupFailureGroups());
     return failed > 0 ? ExitFailed : ExitOk;
 }
 

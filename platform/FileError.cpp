@@ -73,4 +73,19 @@ QString FileError::localizedDescription() const
     }
 }
 
+QString FileError::localizedReason() const
+{
+    switch (m_code) {
+    case ReadNoPermission:
+    case WriteNoPermission:
+        return localizedText("error.file.reason.noPermission", "You don’t have permission.");
+    case ReadNoSuchFile: return localizedText("error.file.reason.noSuchFile", "There is no such file.");
+    case WriteVolumeReadOnly: return localizedText("error.file.reason.readOnlyVolume", "The volume is read only.");
+    case WriteFileExists:
+        return localizedText("error.file.reason.exists", "An item with the same name already exists.");
+    case WriteOutOfSpace: return localizedText("error.file.reason.outOfSpace", "There isn’t enough space on the disk.");
+    default: return QString::fromLocal8Bit(std::strerror(m_posixError));
+    }
+}
+
 }  // namespace tovlin

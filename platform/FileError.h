@@ -32,6 +32,9 @@ public:
     int posixError() const { return m_posixError; }
     const QString& path() const { return m_path; }
     QString localizedDescription() const override;
+    // The cause alone, without the file's name: the same words for every file that
+    // failed for the same reason, so that many failures can be told as one.
+    QString localizedReason() const;
 
 private:
     int m_code;

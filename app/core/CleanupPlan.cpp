@@ -2,7 +2,9 @@
 
 #include "DockerPruning.h"
 #include "Error.h"
+#include "FileError.h"
 #include "FileRemoval.h"
+#include "LocalizedText.h"
 #include "PhotoLibraryPort.h"
 #include "Trash.h"
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace tovlin {
@@ -67,28 +70,53 @@ QString filePath(const CleanupItem& item)
 
 // An item gone before its turn (another clean, or the user, removed it) frees nothing
 // here and is not a failure either.
-bool alreadyGone(const Error& error)
+bool alreadyGone(const std::exception& error)
 {
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     return fileError && fileError->posixError() == ENOENT;
 }
 
+QString failureReason(const std::exception& error)
+{
+    if (const auto* fileError = dynamic_cast<const FileError*>(&error))
+        return fileError->localizedReason();
+    if (const auto* described = dynamic_cast<const Error*>(&error))
+        return described->localizedDescription();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// The event of an item that could not be removed; freed is what went before it failed.
+RemovalEvent failedEvent(RemovalRoute route, const CleanupItem& item, const std::exception& error, qint64 freed = 0)
+{
+    if (alreadyGone(error))
+        return {freed, std::nullopt, 0, std::nullopt};
+    const QString path = filePath(item);
+    return {freed, std::nullopt, 1,
+            RemovalFailure{route, path.isEmpty() ? item.displayName : path, failureReason(error)}};
+}
+
+// How an item's size was measured by its scan: the Trash counts hidden files, the other
+// modules leave them out (itemSize). The removal counts what it frees the same way, so
+// that its figure can be held against the scanned size.
+bool measuresHiddenFiles(ModuleID module) { return module == ModuleID::trash; }
+
 void removeForever(const CleanupItem& item, const Trash* trash, const std::function<void(RemovalEvent)>& report)
 {
     const QString path = filePath(item);
+    FreedBytes freed{.countHidden = measuresHiddenFiles(item.moduleID)};
     try {
         if (path.isEmpty())
             throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
         if (item.scanRoot.isSet())
-            removeItem(item.scanRoot, path);
+            removeItem(item.scanRoot, path, &freed);
         else
-            removeItem(path);
+            removeItem(path, &freed);
         // An item emptied from the Trash takes its record with it.
         if (trash && item.moduleID == ModuleID::trash)
             trash->forgetItem(path);
-        report({item.size, std::nullopt, 0});
-    } catch (const Error& error) {
-        report({0, std::nullopt, alreadyGone(error) ? 0 : 1});
+        report({std::min(freed.bytes, item.size), std::nullopt, 0, std::nullopt});
+    } catch (const std::exception& error) {
+        report(failedEvent(RemovalRoute::removeForever, item, error, std::min(freed.bytes, item.size)));
     }
 }
 
@@ -102,9 +130,9 @@ void moveToTrash(const CleanupItem& item, const Trash* trash, const std::functio
         report({item.size,
                 DeletedItemRecord{item.id, item.displayName, QUrl::fromLocalFile(path), QUrl::fromLocalFile(trashed),
                                   item.size, item.moduleID},
-                0});
-    } catch (const Error& error) {
-        report({0, std::nullopt, alreadyGone(error) ? 0 : 1});
+                0, std::nullopt});
+    } catch (const std::exception& error) {
+        report(failedEvent(RemovalRoute::moveToTrash, item, error));
     }
 }
 
@@ -112,14 +140,18 @@ void deletePhotos(const std::vector<CleanupItem>& items, PhotoLibraryPort* photo
                   const std::function<void(RemovalEvent)>& report)
 {
     const int count = int(items.size());
+    const auto allFailed = [&](const QString& reason) {
+        report({0, std::nullopt, count, RemovalFailure{RemovalRoute::deletePhotos, items.front().displayName, reason}});
+    };
     if (!photos) {
-        report({0, std::nullopt, count});
+        allFailed(localizedText("error.cleanup.photosUnavailable", "The photo library isn’t available."));
         return;
     }
     try {
         // Limited access is not enough to delete.
         if (photos->authorizationStatus() != PhotoAuthorizationStatus::authorized) {
-            report({0, std::nullopt, count});
+            allFailed(localizedText("error.cleanup.photosNotAuthorized",
+                                    "Tovlin isn’t allowed to delete photos from the library."));
             return;
         }
         QStringList identifiers;
@@ -133,15 +165,23 @@ void deletePhotos(const std::vector<CleanupItem>& items, PhotoLibraryPort* photo
         // Only what the library really deleted counts: an asset gone since the scan frees nothing.
         qint64 freed = 0;
         int failed = 0;
+        QString firstFailed;
         for (const CleanupItem& item : items) {
-            if (deleted.contains(photoAssetIdentifier(item.path).toLower()))
+            if (deleted.contains(photoAssetIdentifier(item.path).toLower())) {
                 freed += item.size;
-            else
-                ++failed;
+            } else {
+                if (failed++ == 0)
+                    firstFailed = item.displayName;
+            }
         }
-        report({freed, std::nullopt, failed});
-    } catch (const std::exception&) {
-        report({0, std::nullopt, count});
+        std::optional<RemovalFailure> failure;
+        if (failed > 0)
+            failure = RemovalFailure{RemovalRoute::deletePhotos, firstFailed,
+                                     localizedText("error.cleanup.photoNotDeleted",
+                                                   "The photo library no longer holds it or didn’t delete it.")};
+        report({freed, std::nullopt, failed, failure});
+    } catch (const std::exception& error) {
+        allFailed(failureReason(error));
     }
 }
 
@@ -218,7 +258,7 @@ void performRemovals(const std::vector<CleanupStep>& steps, const RemovalService
         case RemovalRoute::pruneDocker:
             for (const CleanupItem& item : step.items) {
                 const qint64 freed = services.docker ? services.docker->pruneDocker(item) : 0;
-                report({freed, std::nullopt, 0});
+                report({freed, std::nullopt, 0, std::nullopt});
             }
             break;
         case RemovalRoute::removeForever:

@@ -4,6 +4,7 @@
 #include "DeletedItemRecord.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -41,11 +42,23 @@ struct CleanupStep {
 // without a removal route, are not removed.
 std::vector<CleanupStep> planCleanup(const QList<CleanupItem>& selected);
 
+// Why the items of one removal could not be removed.
+struct RemovalFailure {
+    RemovalRoute route = RemovalRoute::removeForever;
+    QString item;    // the (first) item that failed: its path, or its name where it has none
+    QString reason;  // the cause, in the interface language, without the item's name: the
+                     // same words for every item that failed for the same cause
+};
+
 // What one removal produced, reported as it happens.
 struct RemovalEvent {
+    // Bytes this removal itself freed: what went to the Trash, or what the permanent removal
+    // unlinked (another process removing the same item meanwhile takes its share), never
+    // more than the item's scanned size.
     qint64 freed = 0;
     std::optional<DeletedItemRecord> record;
     int failed = 0;  // items that could not be removed
+    std::optional<RemovalFailure> failure;  // why, when failed > 0
 };
 
 // What the removals use. Any of the pointers may be null: then that step frees nothing.
@@ -56,8 +69,8 @@ struct RemovalServices {
 };
 
 // Runs the steps one after another, one item after another, reporting each outcome.
-// A failed item is passed over: nothing freed, no record, only counted as failed.
-// Blocking; never throws.
+// A failed item is passed over: no record, counted as failed with its reason; what a
+// permanent removal did remove before it failed counts as freed. Blocking; never throws.
 void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
                      const std::function<void(RemovalEvent)>& report);
 

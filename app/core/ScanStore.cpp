@@ -263,7 +263,7 @@ void ScanStore::startCleanup(const QList<CleanupItem>& selected)
 {
     m_cleanupRunning = true;
     m_cleanupFreed = 0;
-    m_cleanupFailures = 0;
+    m_cleanupFailures.clear();
     m_cleanupCutOff = false;
     m_scanStartedSinceCutOff = false;
     RemovalServices services{m_trash, m_photos, m_docker};
@@ -284,7 +284,8 @@ void ScanStore::startCleanup(const QList<CleanupItem>& selected)
 void ScanStore::applyRemoval(const RemovalEvent& event)
 {
     m_cleanupFreed += event.freed;
-    m_cleanupFailures += event.failed;
+    if (event.failed > 0)
+        m_cleanupFailures.add(event.failure.value_or(RemovalFailure{}), event.failed);
     // The undo list belongs to the newest cleanup: once another one is waiting, records
     // of one cut off by reset no longer go in.
     if (event.record && !m_queuedCleanup) {

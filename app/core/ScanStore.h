@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CleanupFailures.h"
 #include "CleanupItem.h"
 #include "CleanupModule.h"
 #include "DeletedItemRecord.h"
@@ -43,6 +44,7 @@ class ScanStore : public QObject {
     Q_PROPERTY(int currentModuleID READ currentModuleIDValue NOTIFY currentModuleIDChanged)
     Q_PROPERTY(int lastScanModule READ lastScanModuleValue NOTIFY lastScanModeChanged)
     Q_PROPERTY(int deletedItemCount READ deletedItemCount NOTIFY deletedItemsChanged)
+    Q_PROPERTY(int failedCount READ lastCleanupFailures NOTIFY stateChanged)
 
 public:
     enum class StateKind { idle, scanning, results, cleaning, complete };
@@ -77,7 +79,9 @@ public:
     AppSettings& settings() const { return m_settings; }
     bool isCleanupRunning() const { return m_cleanupRunning; }
     // Selected items the last cleanup could not remove (they stay where they were).
-    int lastCleanupFailures() const { return m_lastCleanupFailures; }
+    int lastCleanupFailures() const { return m_lastCleanupFailures.itemCount(); }
+    // Why they could not be removed, one group per cause.
+    const CleanupFailures& lastCleanupFailureGroups() const { return m_lastCleanupFailures; }
 
     void startScan(ModuleID id);
     // The window's entry: moduleID is a ModuleID value.
@@ -149,8 +153,8 @@ private:
     ItemStream<RemovalEvent> m_cleanupTask;
     bool m_cleanupRunning = false;
     qint64 m_cleanupFreed = 0;
-    int m_cleanupFailures = 0;
-    int m_lastCleanupFailures = 0;
+    CleanupFailures m_cleanupFailures;
+    CleanupFailures m_lastCleanupFailures;
     // Set by reset while a cleanup runs: its end may still show complete, unless a scan
     // has been started since.
     bool m_cleanupCutOff = false;

@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>Sie haben nicht die erforderliche Berechtigung.</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>Das Volume ist schreibgeschützt.</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>Es existiert bereits ein Objekt mit diesem Namen.</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>Die Fotomediathek ist nicht verfügbar.</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin darf keine Fotos aus der Fotomediathek löschen.</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>Die Fotomediathek enthält es nicht mehr oder hat es nicht gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>The file “%1” couldn’t be opened: %2.</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>You don’t have permission.</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>The volume is read only.</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>An item with the same name already exists.</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>There isn’t enough space on the disk.</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>The photo library isn’t available.</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin isn’t allowed to delete photos from the library.</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>The photo library no longer holds it or didn’t delete it.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>Le fichier « %1 » n’a pas pu être ouvert : %2.</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>Vous n’avez pas l’autorisation nécessaire.</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>Le volume est en lecture seule.</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>Un élément du même nom existe déjà.</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>L’espace disponible sur le disque est insuffisant.</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>La photothèque n’est pas disponible.</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin n’est pas autorisé à supprimer des photos de la photothèque.</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>La photothèque ne le contient plus ou ne l’a pas supprimé.</translation>
+    </message>
 </context>
 </TS>

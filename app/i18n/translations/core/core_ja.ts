@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>ファイル「%1」を開けませんでした：%2</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>アクセス権がありません。</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>そのようなファイルはありません。</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>ボリュームが読み出し専用です。</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>同じ名前の項目がすでにあります。</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>ディスクの空き容量が足りません。</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>写真ライブラリを利用できません。</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin には写真ライブラリから写真を削除する許可がありません。</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>写真ライブラリにもう存在しないか、ライブラリが削除しませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>‘%1’ 파일을 열 수 없습니다: %2</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>권한이 없습니다.</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>파일이 존재하지 않습니다.</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>볼륨이 읽기 전용입니다.</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>같은 이름의 항목이 이미 있습니다.</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>디스크 공간이 충분하지 않습니다.</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>사진 보관함을 사용할 수 없습니다.</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin에 사진 보관함에서 사진을 삭제할 권한이 없습니다.</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>사진 보관함에 더 이상 없거나 보관함이 삭제하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

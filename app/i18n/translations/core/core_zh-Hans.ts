@@ -235,5 +235,37 @@
         <source>error.file.read.other</source>
         <translation>无法打开文件“%1”：%2。</translation>
     </message>
+    <message id="error.file.reason.noPermission">
+        <source>error.file.reason.noPermission</source>
+        <translation>你没有相应的权限。</translation>
+    </message>
+    <message id="error.file.reason.noSuchFile">
+        <source>error.file.reason.noSuchFile</source>
+        <translation>该文件不存在。</translation>
+    </message>
+    <message id="error.file.reason.readOnlyVolume">
+        <source>error.file.reason.readOnlyVolume</source>
+        <translation>该卷是只读的。</translation>
+    </message>
+    <message id="error.file.reason.exists">
+        <source>error.file.reason.exists</source>
+        <translation>已存在同名项目。</translation>
+    </message>
+    <message id="error.file.reason.outOfSpace">
+        <source>error.file.reason.outOfSpace</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message id="error.cleanup.photosUnavailable">
+        <source>error.cleanup.photosUnavailable</source>
+        <translation>照片图库不可用。</translation>
+    </message>
+    <message id="error.cleanup.photosNotAuthorized">
+        <source>error.cleanup.photosNotAuthorized</source>
+        <translation>Tovlin 无权从照片图库中删除照片。</translation>
+    </message>
+    <message id="error.cleanup.photoNotDeleted">
+        <source>error.cleanup.photoNotDeleted</source>
+        <translation>照片图库中已没有该项目，或图库未将其删除。</translation>
+    </message>
 </context>
 </TS>
