@@ -26,6 +26,7 @@ AppContext::AppContext(const Stores& stores, Permissions::Environment permission
     , m_navigation(new Navigation(stores.scanStore, this))
     , m_results(new ResultsModel(stores.scanStore, this))
     , m_deletedItems(new DeletedItemsModel(stores.scanStore, this))
+    , m_cleanupFailures(new CleanupFailuresModel(stores.scanStore, this))
     , m_permissions(new Permissions(std::move(permissions), stores.scanStore, this))
 {
 }
@@ -41,6 +42,7 @@ void AppContext::attach(QQmlEngine& engine)
                             static_cast<QObject*>(uninstallerStore()), static_cast<QObject*>(memoryStore()),
                             static_cast<QObject*>(systemStatsStore()), static_cast<QObject*>(m_navigation),
                             static_cast<QObject*>(m_results), static_cast<QObject*>(m_deletedItems),
+                            static_cast<QObject*>(m_cleanupFailures),
                             static_cast<QObject*>(m_permissions), static_cast<QObject*>(&m_stores.updater)})
         if (object)
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);

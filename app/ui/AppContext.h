@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "CleanupFailuresModel.h"
 #include "DeletedItemsModel.h"
 #include "MemoryInfoStore.h"
 #include "Navigation.h"
@@ -42,6 +43,7 @@ class AppContext : public QObject {
     Q_PROPERTY(tovlin::ui::Navigation* navigation READ navigation CONSTANT)
     Q_PROPERTY(tovlin::ui::ResultsModel* results READ results CONSTANT)
     Q_PROPERTY(tovlin::ui::DeletedItemsModel* deletedItems READ deletedItems CONSTANT)
+    Q_PROPERTY(tovlin::ui::CleanupFailuresModel* cleanupFailures READ cleanupFailures CONSTANT)
     Q_PROPERTY(tovlin::ui::Permissions* permissions READ permissions CONSTANT)
     Q_PROPERTY(tovlin::Updater* updater READ updater CONSTANT)
 
@@ -75,6 +77,7 @@ public:
     Navigation* navigation() const { return m_navigation; }
     ResultsModel* results() const { return m_results; }
     DeletedItemsModel* deletedItems() const { return m_deletedItems; }
+    CleanupFailuresModel* cleanupFailures() const { return m_cleanupFailures; }
     Permissions* permissions() const { return m_permissions; }
     Updater* updater() const { return &m_stores.updater; }
     PhotoLibrary* photoLibrary() const { return m_stores.photoLibrary; }
@@ -98,6 +101,7 @@ private:
     Navigation* m_navigation;
     ResultsModel* m_results;
     DeletedItemsModel* m_deletedItems;
+    CleanupFailuresModel* m_cleanupFailures;
     Permissions* m_permissions;
 };
 

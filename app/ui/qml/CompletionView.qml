@@ -5,7 +5,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// A finished cleanup: what was freed and what can be put back.
+// A finished cleanup: what was freed, what was left where it was and why, and what can be
+// put back.
 Item {
     id: completion
     objectName: "completionView"
@@ -35,6 +36,75 @@ Item {
             text: qsTrId("completion.freed").arg(Format.bytes(completion.store.freed))
             color: Theme.secondaryText
             font.pixelSize: 15
+        }
+
+        ColumnLayout {
+            objectName: "failuresSection"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 640
+            Layout.alignment: Qt.AlignHCenter
+            visible: completion.store.failedCount > 0
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Symbol { name: "exclamationmark.triangle.fill"; size: 18; color: Theme.missing }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("completion.failures.sectionTitle")
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+            ListView {
+                objectName: "failureList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: contentHeight
+                Layout.maximumHeight: 200
+                clip: true
+                interactive: contentHeight > height
+                model: App.cleanupFailures
+                spacing: 6
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTrId("completion.failures.sectionTitle")
+                ScrollBar.vertical: ScrollBar {}
+                delegate: ColumnLayout {
+                    id: failure
+                    required property string summary
+                    required property string reason
+                    required property string example
+                    width: ListView.view.width
+                    spacing: 2
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: summary + " " + reason + " " + example
+                    Text {
+                        Layout.fillWidth: true
+                        text: failure.summary
+                        color: Theme.text
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        objectName: "failureReason"
+                        Layout.fillWidth: true
+                        text: failure.reason
+                        color: Theme.text
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: failure.example
+                        color: Theme.secondaryText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: 12
+                    }
+                }
+            }
         }
 
         ColumnLayout {

@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>Dieser Bildschirm folgt in Kürze.</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>Einige Objekte konnten nicht entfernt werden</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>Nicht in den Papierkorb gelegt (%L1)</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>Nicht entfernt (%L1)</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>Nicht aus der Fotomediathek gelöscht (%L1)</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>Zum Beispiel: %1</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>This screen is on its way.</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>Some items could not be removed</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>Not moved to the Trash (%L1)</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>Not removed (%L1)</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>Not deleted from the photo library (%L1)</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>For example: %1</translation>
+    </message>
 </context>
 </TS>

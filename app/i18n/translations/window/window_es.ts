@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>Esta pantalla estará disponible pronto.</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>No se han podido eliminar algunos elementos</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>No se han trasladado a la papelera (%L1)</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>No se han eliminado (%L1)</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>No se han eliminado de la fototeca (%L1)</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>Por ejemplo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>Cet écran arrive bientôt.</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>Certains éléments n’ont pas pu être supprimés</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>Non placés dans la corbeille (%L1)</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>Non supprimés (%L1)</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>Non supprimés de la photothèque (%L1)</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>Par exemple : %1</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>この画面は準備中です。</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>一部の項目を削除できませんでした</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>ゴミ箱に移動できなかった項目（%L1）</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>削除できなかった項目（%L1）</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>写真ライブラリから削除できなかった項目（%L1）</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>例：%1</translation>
+    </message>
 </context>
 </TS>

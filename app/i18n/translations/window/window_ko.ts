@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>이 화면은 준비 중입니다.</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>일부 항목을 제거하지 못했습니다</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>휴지통으로 이동하지 못한 항목(%L1개)</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>제거하지 못한 항목(%L1개)</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>사진 보관함에서 삭제하지 못한 항목(%L1개)</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>예: %1</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,25 @@
         <source>window.placeholder</source>
         <translation>此界面即将推出。</translation>
     </message>
+    <message id="completion.failures.sectionTitle">
+        <source>completion.failures.sectionTitle</source>
+        <translation>部分项目未能移除</translation>
+    </message>
+    <message id="completion.failure.notTrashed">
+        <source>completion.failure.notTrashed</source>
+        <translation>未能移到废纸篓（%L1 项）</translation>
+    </message>
+    <message id="completion.failure.notRemoved">
+        <source>completion.failure.notRemoved</source>
+        <translation>未能移除（%L1 项）</translation>
+    </message>
+    <message id="completion.failure.notDeletedPhotos">
+        <source>completion.failure.notDeletedPhotos</source>
+        <translation>未能从照片图库中删除（%L1 项）</translation>
+    </message>
+    <message id="completion.failure.example">
+        <source>completion.failure.example</source>
+        <translation>例如：%1</translation>
+    </message>
 </context>
 </TS>

@@ -3,14 +3,29 @@
 #include "Navigation.h"
 #include "AppContext.h"
 #include "ScanStore.h"
+#include "SystemCalls.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tovlin::ui::gallery {
 namespace {
 
 using Ending = fixture::ScriptedModule::Ending;
+
+// The disk fills up for images named "full…" and one image's folder refuses to let it go,
+// so that a clean ends with two causes to tell.
+int renameWithFailures(int fromDirFd, const char* from, int toDirFd, const char* to, unsigned flags)
+{
+    if (std::strncmp(from, "full", 4) == 0 || std::strncmp(from, "locked", 6) == 0) {
+        errno = from[0] == 'f' ? ENOSPC : EACCES;
+        return -1;
+    }
+    return sys::realCalls().renameat2(fromDirFd, from, toDirFd, to, flags);
+}
 
 void show(const Stage& stage, ModuleID id) { stage.world.context().navigation()->showModule(int(id)); }
 
@@ -99,6 +114,29 @@ const SceneList states({
          stage.world.module(ModuleID::screenshots).items = items;
          stage.world.scanStore().startScan(ModuleID::screenshots);
          stage.world.waitForScanState(int(ScanState::Kind::results));
+         stage.world.scanStore().cleanup();
+         stage.world.waitForScanState(int(ScanState::Kind::complete));
+         stage.settle(200);
+     }},
+    {"module-dmg-complete-failures",
+     [](const Stage& stage) {
+         show(stage, ModuleID::dmg);
+         QList<CleanupItem> items;
+         QDir().mkpath(stage.world.home() + "/Downloads");
+         for (const char* name : {"Installer.dmg", "full-Xcode 16.dmg", "full-Toolkit.iso", "locked-Driver.dmg",
+                                  "Updater.dmg", "full-Backup.img"}) {
+             QFile file(stage.world.home() + "/Downloads/" + QString::fromUtf8(name));
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray(420000, 'x'));
+             file.close();
+             items << CleanupItem::forFile(ModuleID::dmg, file.fileName(), 420000, QString::fromUtf8(name));
+         }
+         stage.world.module(ModuleID::dmg).items = items;
+         stage.world.scanStore().startScan(ModuleID::dmg);
+         stage.world.waitForScanState(int(ScanState::Kind::results));
+         sys::Calls calls = sys::realCalls();
+         calls.renameat2 = &renameWithFailures;
+         sys::ScopedCalls failing(calls);
          stage.world.scanStore().cleanup();
          stage.world.waitForScanState(int(ScanState::Kind::complete));
          stage.settle(200);
