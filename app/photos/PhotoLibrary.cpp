@@ -1,5 +1,6 @@
 #include "PhotoLibrary.h"
 
+#include "BoundedFile.h"
 #include "FileError.h"
 #include "PhotoLibraryError.h"
 #include "PathBytes.h"
@@ -164,6 +165,10 @@ public:
                 throw PhotoLibraryError(Kind::libraryMissing, library);
             if (::stat(QFile::encodeName(path).constData(), &st) != 0)
                 throw PhotoLibraryError(Kind::catalogueMissing, library);
+            // A FIFO or a device in the catalogue's place would hold the database's open
+            // (or feed it without end): only a regular file can be a catalogue.
+            if (!S_ISREG(st.st_mode))
+                throw PhotoLibraryError(Kind::corrupt, library);
         }
         const int flags = (mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
             | (mode == Mode::create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -323,11 +328,13 @@ struct AuthorizationRecord {
 
 AuthorizationRecord readAuthorization(const QString& path)
 {
+    // A file that cannot be read as one (missing, too large, a FIFO or a device put there)
+    // answers "not determined": the user is asked again rather than the reader held.
     AuthorizationRecord record;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxAuthorizationFileSize)
+    const RegularFileContent file = readRegularFile(path, maxAuthorizationFileSize);
+    if (!file.ok())
         return record;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject object = QJsonDocument::fromJson(file.bytes).object();
     const QString name = object.value(QLatin1String("status")).toString();
     for (const StatusName& row : statusNames) {
         if (name == QLatin1String(row.name))
@@ -417,6 +424,12 @@ void PhotoLibrary::setAuthorization(PhotoAuthorizationStatus status, const QStri
         object.insert(QStringLiteral("shared"), QJsonArray::fromStringList(shared));
 
     QDir().mkpath(QFileInfo(m_authorizationPath).path());
+    // The file is Tovlin's own: a link, FIFO or device found in its place is taken away
+    // rather than written through (the save would follow a link to wherever it points).
+    const QByteArray encoded = encodePath(m_authorizationPath);
+    struct stat st {};
+    if (::lstat(encoded.constData(), &st) == 0 && !S_ISREG(st.st_mode) && ::unlink(encoded.constData()) != 0)
+        throw FileError::fromErrno(errno, FileError::Access::Write, m_authorizationPath);
     QSaveFile file(m_authorizationPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson()) < 0 || !file.commit())
         throw FileError::fromErrno(errno ? errno : EIO, FileError::Access::Write, m_authorizationPath);

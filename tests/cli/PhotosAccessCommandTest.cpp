@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -74,4 +82,48 @@ TEST(PhotosAccessCommand, BadWordsAreUsageErrorsAndChangeNothing)
         EXPECT_TRUE(run.error.contains("usage:"));
     }
     EXPECT_EQ(status(cli(home.root(), {"photos-access", "--json"})), "authorized");
+}
+
+TEST(PhotosAccessCommand, AnAnswerFileThatIsNoFileIsNotWaitedOnOrReadWithoutEnd)
+{
+    // A FIFO nobody writes to held the reader forever; an endless device (a node of the
+    // kernel's zero device, made in the test's folder) fed it until the process was
+    // killed. Both now read as "not asked yet", at once, and answering again replaces them
+    // with a file of its own.
+    struct Case {
+        const char* what;
+        mode_t type;
+    };
+    for (const Case& c : {Case{"a FIFO", S_IFIFO}, Case{"an endless device", S_IFCHR}}) {
+        if (c.type == S_IFCHR && ::geteuid() != 0)
+            continue;  // only root makes device nodes
+        TempTree home;
+        const QString path = PhotoLibrary::defaultAuthorizationPath(home.root());
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_EQ(::mknod(QFile::encodeName(path).constData(), c.type | 0600, c.type == S_IFCHR ? makedev(1, 5) : 0), 0)
+            << c.what;
+        const tovlin::test::CliRun run = tovlin::test::runCli({"photos-access", "--json"},
+                                                              {.home = home.root(), .timeoutMs = 10000});
+        EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.error.toStdString();
+        EXPECT_EQ(status({run.exitCode, run.jsonLines(), {}}), "notDetermined") << c.what;
+
+        EXPECT_EQ(status(cli(home.root(), {"photos-access", "grant", "--json"})), "authorized") << c.what;
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    }
+}
+
+TEST(PhotosAccessCommand, AnAnswerIsNeverWrittenThroughALink)
+{
+    TempTree home;
+    const QString victim = home.writeFile("victim", QByteArray("precious"));
+    const QString path = PhotoLibrary::defaultAuthorizationPath(home.root());
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(QFile::link(victim, path));
+    EXPECT_EQ(status(cli(home.root(), {"photos-access", "grant", "--json"})), "authorized");
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
 }
