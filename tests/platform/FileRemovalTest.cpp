@@ -63,7 +63,7 @@ TEST(RemoveItem, KeepsGoingPastWhatItCannotRemoveAndReportsIt)
 {
     TempTree tree;
     tree.writeFile("d/locked/x", 1);
-    tree.writeFile("d/free", 1);
+    tree.writeFile("d/free", 3);
     for (const char* open : {"", "d"})
         ::chmod(QFile::encodeName(tree.path(open)).constData(), 0777);
     ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0555);
@@ -77,11 +77,14 @@ TEST(RemoveItem, KeepsGoingPastWhatItCannotRemoveAndReportsIt)
             if (error.code() != FileError::WriteNoPermission)
                 return false;
         }
+        // What went before the failure is counted all the same.
+        FreedBytes freed;
         try {
-            removeItem(d);
+            removeItem(d, &freed);
             return false;
         } catch (const FileError& error) {
-            return error.code() == FileError::WriteNoPermission && !exists(d + "/free") && exists(d + "/locked/x");
+            return error.code() == FileError::WriteNoPermission && !exists(d + "/free") && exists(d + "/locked/x")
+                && freed.bytes == 3;
         }
     }));
     ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0700);
@@ -300,27 +303,6 @@ TEST(RemoveItem, CountsTheBytesItUnlinkedTheWayTheItemWasMeasured)
     EXPECT_EQ(freed.bytes, 30);
     removeItem(tree.symlink(tree.writeFile("target", 9), "link"), &freed);
     EXPECT_EQ(freed.bytes, 30);
-}
-
-TEST(RemoveItem, WhatWasRemovedBeforeAFailureIsCounted)
-{
-    TempTree tree;
-    tree.writeFile("d/locked/x", 50);
-    tree.writeFile("d/free", 60);
-    for (const char* open : {"", "d"})
-        ::chmod(QFile::encodeName(tree.path(open)).constData(), 0777);
-    ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0555);
-    const QString d = tree.path("d");
-    EXPECT_TRUE(runUnprivileged([&] {
-        FreedBytes freed;
-        try {
-            removeItem(d, &freed);
-            return false;
-        } catch (const FileError&) {
-            return freed.bytes == 60;
-        }
-    }));
-    ::chmod(QFile::encodeName(tree.path("d/locked")).constData(), 0700);
 }
 
 namespace {

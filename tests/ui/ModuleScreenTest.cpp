@@ -3,9 +3,13 @@
 #include "Navigation.h"
 #include "QmlHarness.h"
 #include "ScanStore.h"
+#include "SystemCalls.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tovlin::ui::test {
 namespace {
@@ -89,6 +93,7 @@ TEST_F(ModuleScreen, AfterACleanupEachRecordCanBePutBackAndDoneReturnsToIdle)
     ASSERT_TRUE(world().waitForScanState(int(ScanState::Kind::complete)));
     settle();
     ASSERT_TRUE(shows("completionView"));
+    EXPECT_FALSE(shows("failuresSection"));
     auto* list = find("deletedList");
     ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() == 3; }));
 
@@ -102,6 +107,55 @@ TEST_F(ModuleScreen, AfterACleanupEachRecordCanBePutBackAndDoneReturnsToIdle)
     click("doneButton");
     EXPECT_TRUE(shows("scanButton"));
     EXPECT_EQ(store().deletedItemCount(), 0);
+}
+
+// The disk is full for every move of a name starting "full", and permission is refused for
+// names starting "locked".
+int renameWithFailures(int fromDirFd, const char* from, int toDirFd, const char* to, unsigned flags)
+{
+    if (std::strncmp(from, "full", 4) == 0 || std::strncmp(from, "locked", 6) == 0) {
+        errno = from[0] == 'f' ? ENOSPC : EACCES;
+        return -1;
+    }
+    return sys::realCalls().renameat2(fromDirFd, from, toDirFd, to, flags);
+}
+
+TEST_F(ModuleScreen, ItemsLeftBehindAreToldByCauseWithTheFirstOfEach)
+{
+    open(ModuleID::screenshots);
+    QList<CleanupItem> items;
+    QDir().mkpath(world().home() + "/Desktop");
+    for (const QString name : {"full 1.png", "Shot.png", "full 2.png", "locked.png", "full 3.png"}) {
+        const QString path = world().home() + "/Desktop/" + name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'x'));
+        items << CleanupItem::forFile(ModuleID::screenshots, path, 1000, name);
+    }
+    world().module(ModuleID::screenshots).items = items;
+    store().startScan(ModuleID::screenshots);
+    ASSERT_TRUE(world().waitForScanState(int(ScanState::Kind::results)));
+    {
+        sys::Calls calls = sys::realCalls();
+        calls.renameat2 = &renameWithFailures;
+        sys::ScopedCalls failing(calls);
+        store().cleanup();
+        ASSERT_TRUE(world().waitForScanState(int(ScanState::Kind::complete)));
+    }
+    settle();
+    ASSERT_TRUE(shows("failuresSection"));
+    auto* list = find("failureList");
+    ASSERT_TRUE(waitFor([&] { return list->property("count").toInt() == 2; }));
+    EXPECT_EQ(text("failureReason"), QString::fromUtf8("There isn’t enough space on the disk."));
+    const CleanupFailuresModel& model = *world().context().cleanupFailures();
+    EXPECT_EQ(model.data(model.index(0), CleanupFailuresModel::SummaryRole).toString(), "Not moved to the Trash (3)");
+    EXPECT_EQ(model.data(model.index(0), CleanupFailuresModel::ExampleRole).toString(),
+              "For example: " + world().home() + "/Desktop/full 1.png");
+    EXPECT_EQ(model.data(model.index(1), CleanupFailuresModel::ReasonRole).toString(),
+              QString::fromUtf8("You don’t have permission."));
+    EXPECT_EQ(model.data(model.index(1), CleanupFailuresModel::ExampleRole).toString(),
+              world().home() + "/Desktop/locked.png");
+    EXPECT_EQ(find("freedText")->property("text").toString(), "1 KB freed");
 }
 
 }  // namespace
