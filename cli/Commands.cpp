@@ -52,7 +52,9 @@ const QList<CommandSpec>& commands()
          {QStringLiteral("MODULE [--yes] [--json]")},
          QStringLiteral("Scans one module and removes everything it found, as the application does: to the\n"
                         "Trash where it can be put back. Items inside excluded folders are left alone. Asks\n"
-                        "first unless --yes, and without a terminal to ask on refuses (exit 2).\nMODULE is one of: ") +
+                        "first unless --yes, and without a terminal to ask on refuses (exit 2). Items that stay\n"
+                        "are told on stderr, one line for each cause with the first of its items (exit 1).\n"
+                        "MODULE is one of: ") +
              scannedModules(),
          {yes, jsonOption(QStringLiteral("the report of the removal"))},
          1, 1, runClean},

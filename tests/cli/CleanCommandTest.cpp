@@ -178,6 +178,17 @@ TEST(CleanCommand, ATrashThatCannotBeUsedIsNamedOnStderr)
     EXPECT_TRUE(run.error.contains(image.toUtf8())) << run.error.toStdString();
     EXPECT_TRUE(QFileInfo::exists(image));
     EXPECT_TRUE(QDir(home.path("elsewhere")).isEmpty());
+
+    // The JSON report carries the same causes.
+    const CliRun json = runCli(home.root(), {"clean", "dmg", "--yes", "--json"}, QStringLiteral("linux"));
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonObject report = QJsonDocument::fromJson(json.output.trimmed()).object();
+    EXPECT_EQ(report.value("failed").toInteger(), 1);
+    const QJsonArray failures = report.value("failures").toArray();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].toObject().value("count").toInteger(), 1);
+    EXPECT_EQ(failures[0].toObject().value("example").toString(), image);
+    EXPECT_FALSE(failures[0].toObject().value("reason").toString().isEmpty());
 }
 
 TEST(CleanCommand, AFullDiskIsNamedOnceForAllTheItemsItStopped)
