@@ -237,7 +237,7 @@
     </message>
     <message id="error.file.reason.noPermission">
         <source>error.file.reason.noPermission</source>
-        <translation>Sie haben nicht die erforderliche Berechtigung.</translation>
+        <translation>Du hast nicht die erforderliche Berechtigung.</translation>
     </message>
     <message id="error.file.reason.noSuchFile">
         <source>error.file.reason.noSuchFile</source>
