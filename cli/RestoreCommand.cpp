@@ -1,12 +1,11 @@
 #include "Commands.h"
 
 #include "ByteCountFormatter.h"
-#include "FileSystem.h"
 #include "PathBytes.h"
 #include "PosixPath.h"
 #include "Trash.h"
-#include "TrashEmptier.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QLocale>
 
@@ -16,12 +15,6 @@
 namespace tovlin::cli {
 
 namespace {
-
-qint64 sizeOf(const QString& path)
-{
-    const std::optional<FileEntry> entry = statEntry(path);
-    return entry ? TrashEmptier::trashEntrySize(*entry) : 0;
-}
 
 QString dateText(const QDateTime& date)
 {
@@ -37,16 +30,16 @@ std::vector<Trash::TrashedItem> newestFirst(std::vector<Trash::TrashedItem> item
     return items;
 }
 
-int list(const Trash& trash, bool json)
+int list(const OpenTrash& trash, bool json)
 {
     qint64 total = 0;
-    const auto items = newestFirst(trash.trashedItems());
+    const auto items = newestFirst(trash.list().items);
     for (const Trash::TrashedItem& item : items) {
-        const qint64 size = sizeOf(item.path);
+        const qint64 size = trash.itemSize(item.name);
         total += size;
         if (json) {
             // Names that are not UTF-8 are shown escaped; the escaped id is accepted back.
-            printJsonLine({{QStringLiteral("id"), displayPath(item.name)},
+            writeJsonLine({{QStringLiteral("id"), displayPath(item.name)},
                            {QStringLiteral("name"), displayPath(lastPathComponent(item.originalPath))},
                            {QStringLiteral("original"), displayPath(item.originalPath)},
                            {QStringLiteral("size"), size},
@@ -68,35 +61,86 @@ int list(const Trash& trash, bool json)
     return ExitOk;
 }
 
+QString reasonFor(const Error& error, const QString& id)
+{
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    if (!fileError)
+        return error.localizedDescription();
+    if (fileError->code() == FileError::WriteFileExists)
+        return QStringLiteral("something already exists at %1; nothing was overwritten").arg(fileError->path());
+    if (fileError->code() == FileError::ReadNoSuchFile && fileError->path().isEmpty())
+        return QStringLiteral("no item '%1' in the Trash (see 'tovlin-cli restore --list')").arg(id);
+    if (fileError->posixError() == ELOOP)
+        return QStringLiteral("%1 is a symbolic link; the item stays in the Trash").arg(fileError->path());
+    return fileError->localizedDescription();
+}
+
 // name is the item's name in the Trash when id names one, else empty.
-bool restoreOne(const Trash& trash, const QString& id, const QString& name, bool json)
+bool restoreOne(const OpenTrash& trash, const QString& id, const QString& name, bool json)
 {
     try {
         if (name.isEmpty())
             throw FileError::fromErrno(ENOENT, FileError::Access::Read, QString());
-        const QString original = trash.restoreItem(name);
+        const QString original = trash.restore(name);
         if (json)
-            printJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), true},
+            writeJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), true},
                            {QStringLiteral("original"), displayPath(original)}});
         else
             out() << "Restored: " << printable(original) << '\n';
-        out().flush();
         return true;
-    } catch (const FileError& error) {
-        QString reason;
-        if (error.code() == FileError::WriteFileExists)
-            reason = QStringLiteral("something already exists at %1; nothing was overwritten").arg(error.path());
-        else if (error.code() == FileError::ReadNoSuchFile && error.path().isEmpty())
-            reason = QStringLiteral("no item '%1' in the Trash (see 'tovlin-cli restore --list')").arg(id);
-        else
-            reason = error.localizedDescription();
+    } catch (const Error& error) {
+        const QString reason = reasonFor(error, id);
         if (json)
-            printJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), false},
+            writeJsonLine({{QStringLiteral("id"), displayPath(id)}, {QStringLiteral("restored"), false},
                            {QStringLiteral("error"), displayPath(reason)}});
+        // What was put back so far comes first, so the two streams read in order.
+        out().flush();
         err() << "tovlin-cli: " << printable(id) << " not restored: " << printable(reason) << '\n';
         err().flush();
         return false;
     }
+}
+
+// Puts back the items named by requested (ids as listed), or every item the Trash can put
+// back when all is set.
+int restore(const OpenTrash& trash, const QStringList& requested, bool all, bool json)
+{
+    // Only what the Trash has a record of can go back: without one nobody knows where to.
+    // Refused records are known too, so that asking for one says why it stays.
+    const Trash::Listing contents = trash.list();
+    const std::vector<Trash::TrashedItem> items = newestFirst(contents.items);
+    // An id is a name as listed: as it is, or as the text listing (control characters and
+    // bytes that are not UTF-8 escaped) or the JSON listing (such bytes escaped) shows it.
+    // A name as it is wins over another name's escaped form.
+    QHash<QString, QString> nameOfId;
+    nameOfId.reserve(qsizetype(items.size() + contents.refused.size()) * 2);
+    QStringList names;
+    for (const Trash::TrashedItem& item : items)
+        names << item.name;
+    for (const Trash::RefusedRecord& record : contents.refused)
+        names << record.name;
+    for (const QString& name : names)
+        nameOfId.insert(name, name);
+    for (const QString& name : names) {
+        for (const QString& alias : {displayPath(name), printable(name)}) {
+            if (!nameOfId.contains(alias))
+                nameOfId.insert(alias, name);
+        }
+    }
+    QStringList ids = requested;
+    if (all) {
+        for (const Trash::TrashedItem& item : items)
+            ids << item.name;
+    }
+    int failed = 0;
+    for (const QString& id : ids)
+        failed += restoreOne(trash, id, nameOfId.value(id), json) ? 0 : 1;
+    if (!json && all && ids.isEmpty())
+        out() << "Nothing to restore.\n";
+    if (!json && ids.size() > 1)
+        out() << (ids.size() - failed) << " of " << ids.size() << " items restored.\n";
+    out().flush();
+    return failed > 0 ? ExitFailed : ExitOk;
 }
 
 }  // namespace
@@ -113,35 +157,15 @@ int runRestore(const CommandLine& commandLine)
     if (modes > 1)
         return commandLine.usageError(QStringLiteral("--list, --all and ids exclude each other"));
 
-    const Trash trash(trashPlaces());
-    if (listing)
-        return list(trash, json);
-
-    // Only what the Trash has a record of can go back: without one nobody knows where to.
-    QStringList known;
-    for (const Trash::TrashedItem& item : newestFirst(trash.trashedItems()))
-        known << item.name;
-    // An id is a name as listed: as it is, or as the text listing (control characters and
-    // bytes that are not UTF-8 escaped) or the JSON listing (such bytes escaped) shows it.
-    auto nameFor = [&known](const QString& id) {
-        for (const QString& name : known) {
-            if (name == id || displayPath(name) == id || printable(name) == id)
-                return name;
-        }
-        return QString();
-    };
-    QStringList ids;
-    for (const QString& name : all ? known : positional)
-        ids << name;
-    int failed = 0;
-    for (const QString& id : ids)
-        failed += restoreOne(trash, id, nameFor(id), json) ? 0 : 1;
-    if (!json && all && ids.isEmpty())
-        out() << "Nothing to restore.\n";
-    if (!json && ids.size() > 1)
-        out() << (ids.size() - failed) << " of " << ids.size() << " items restored.\n";
-    out().flush();
-    return failed > 0 ? ExitFailed : ExitOk;
+    try {
+        const OpenTrash trash = Trash(trashPlaces()).open();
+        return listing ? list(trash, json) : restore(trash, all ? QStringList() : positional, all, json);
+    } catch (const Error& error) {
+        out().flush();
+        err() << "tovlin-cli: " << printable(error.localizedDescription()) << '\n';
+        err().flush();
+        return ExitFailed;
+    }
 }
 
 }  // namespace tovlin::cli

@@ -30,6 +30,11 @@ RegularFileContent failedRead(RegularFileFailure failure, int posixError = 0)
 
 OpenedRegularFile openRegularFile(const QByteArray& path, const RegularFileOptions& options)
 {
+    return openRegularFileAt(AT_FDCWD, path, options);
+}
+
+OpenedRegularFile openRegularFileAt(int dirFd, const QByteArray& path, const RegularFileOptions& options)
+{
     OpenedRegularFile file;
     auto fail = [&](RegularFileFailure failure, int error) {
         file.fd.reset();
@@ -45,7 +50,7 @@ OpenedRegularFile openRegularFile(const QByteArray& path, const RegularFileOptio
     // O_NONBLOCK: opening a FIFO waits for a writer, and some devices wait too.
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (options.followLinks ? 0 : O_NOFOLLOW);
     for (;;) {
-        file.fd.reset(sys::calls().openat(AT_FDCWD, path.constData(), flags, 0));
+        file.fd.reset(sys::calls().openat(dirFd, path.constData(), flags, 0));
         if (file.fd || errno != EINTR)
             break;
     }
@@ -70,7 +75,13 @@ OpenedRegularFile openRegularFile(const QString& path, const RegularFileOptions&
 
 RegularFileContent readRegularFile(const QByteArray& path, qint64 maxBytes, const RegularFileOptions& options)
 {
-    const OpenedRegularFile file = openRegularFile(path, options);
+    return readRegularFileAt(AT_FDCWD, path, maxBytes, options);
+}
+
+RegularFileContent readRegularFileAt(int dirFd, const QByteArray& path, qint64 maxBytes,
+                                     const RegularFileOptions& options)
+{
+    const OpenedRegularFile file = openRegularFileAt(dirFd, path, options);
     if (!file)
         return failedRead(file.failure, file.posixError);
     const qint64 limit = std::clamp<qint64>(maxBytes, 0, std::numeric_limits<qsizetype>::max() / 2);

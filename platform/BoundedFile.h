@@ -38,6 +38,9 @@ struct OpenedRegularFile {
 // EAGAIN (a lease on the file being broken) is reported rather than waited for.
 OpenedRegularFile openRegularFile(const QByteArray& path, const RegularFileOptions& options = {});
 OpenedRegularFile openRegularFile(const QString& path, const RegularFileOptions& options = {});
+// The same for a path relative to the held folder dirFd (a record beside its item, read
+// without resolving the folder's path again).
+OpenedRegularFile openRegularFileAt(int dirFd, const QByteArray& path, const RegularFileOptions& options = {});
 
 struct RegularFileContent {
     QByteArray bytes;
@@ -50,5 +53,7 @@ struct RegularFileContent {
 // reports), or tooLarge when that is more than maxBytes: never a part of it.
 RegularFileContent readRegularFile(const QByteArray& path, qint64 maxBytes, const RegularFileOptions& options = {});
 RegularFileContent readRegularFile(const QString& path, qint64 maxBytes, const RegularFileOptions& options = {});
+RegularFileContent readRegularFileAt(int dirFd, const QByteArray& path, qint64 maxBytes,
+                                     const RegularFileOptions& options = {});
 
 }  // namespace tovlin

@@ -282,10 +282,11 @@ TrashPlaces HomeLocations::trashFor(HomeLayout layout, const QString& home, cons
 {
     if (layout == HomeLayout::macos) {
         // Our own records of what we moved to the Trash, beside the settings.
-        return {below(home, u".Trash"), below(home, u"Library/Preferences/com.tovlinsoft.tovlin.trashinfo"), false};
+        return {below(home, u".Trash"), below(home, u"Library/Preferences/com.tovlinsoft.tovlin.trashinfo"), false,
+                home, home};
     }
     const QString data = XdgBaseDirectories::read(home, environment).dataHome;
-    return {below(data, u"Trash/files"), below(data, u"Trash/info"), true};
+    return {below(data, u"Trash/files"), below(data, u"Trash/info"), true, data, home};
 }
 
 HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, const SystemPaths& system,

@@ -115,11 +115,17 @@ struct BrowserProfilePlaces {
 // The Trash as one pair of folders: the trashed items, and one "<name>.trashinfo"
 // record per item saying where it came from and when.
 struct TrashPlaces {
-    QString filesFolder;
-    QString infoFolder;
+    QString filesFolder = {};
+    QString infoFolder = {};
     // A Trash that does not exist yet holds nothing (the desktop creates it on first
     // use); otherwise a missing Trash folder is an error.
     bool missingMeansEmpty = false;
+    // The folder the Trash lives in (the data home, or the home folder): each folder of
+    // the Trash is opened beneath it without following a link. Empty: the folder that
+    // holds filesFolder.
+    QString base = {};
+    // The user's home folder: items go back only to places below it.
+    QString home = {};
 };
 
 // Every place in the user's home folder the program reads or writes, for one layout.

@@ -1,12 +1,12 @@
 #include "TrashInfo.h"
 
 #include "BoundedFile.h"
-#include "FileSystem.h"
 #include "PathBytes.h"
 #include "PosixPath.h"
-
+#include "SafeFiles.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,25 +20,41 @@ const QString dateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 // A record is a few hundred bytes; a larger file is not one of ours to read.
 constexpr qint64 maxRecordBytes = 64 * 1024;
 
-// Creates folder (and missing parents) private to the user; a link in its place is refused.
-void ensurePrivateFolder(const QString& folder)
+ParsedTrashInfo refused(const QString& reason) { return {std::nullopt, reason}; }
+
+int hexValue(char c)
 {
-    const QByteArray encoded = encodePath(folder);
-    struct stat st;
-    if (::lstat(encoded.constData(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode))
-            throw FileError::fromErrno(ENOTDIR, FileError::Access::Write, folder);
-        return;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Percent-decoding that refuses what a lenient decoder lets through as a stray byte: an
+// escape that is not two hex digits ("%zz", "%4", a lone "%"). The bad escape, when any,
+// is put in badEscape.
+std::optional<QByteArray> percentDecoded(const QByteArray& text, QByteArray& badEscape)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        const int high = i + 1 < text.size() ? hexValue(text[i + 1]) : -1;
+        const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+        if (high < 0 || low < 0) {
+            badEscape = text.mid(i, 3);
+            return std::nullopt;
+        }
+        bytes += char(high * 16 + low);
+        i += 2;
     }
-    if (errno != ENOENT)
-        throw FileError::fromErrno(errno, FileError::Access::Write, folder);
-    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        ensurePrivateFolder(folder.left(slash));
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
-        throw FileError::fromErrno(errno, FileError::Access::Write, folder);
-    if (::lstat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw FileError::fromErrno(ENOTDIR, FileError::Access::Write, folder);
+    return bytes;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -71,11 +87,11 @@ QByteArray TrashInfo::serialized() const
     return text;
 }
 
-std::optional<TrashInfo> TrashInfo::parse(const QByteArray& text)
+ParsedTrashInfo TrashInfo::parse(const QByteArray& text)
 {
     bool inGroup = false;
     bool sawGroup = false;
-    std::optional<QString> path;
+    std::optional<QByteArray> value;
     QDateTime date;
     for (QByteArray line : text.split('\n')) {
         line = line.trimmed();
@@ -92,33 +108,57 @@ std::optional<TrashInfo> TrashInfo::parse(const QByteArray& text)
         if (equals <= 0)
             continue;
         const QByteArray key = line.left(equals).trimmed();
-        const QByteArray value = line.mid(equals + 1).trimmed();
-        if (key == "Path" && !path)
-            path = decodePath(QByteArray::fromPercentEncoding(value));
+        if (key == "Path" && !value)
+            value = line.mid(equals + 1).trimmed();
         else if (key == "DeletionDate" && !date.isValid())
-            date = QDateTime::fromString(QString::fromLatin1(value), dateFormat);
+            date = QDateTime::fromString(QString::fromLatin1(line.mid(equals + 1).trimmed()), dateFormat);
     }
-    // The home Trash keeps absolute paths only.
-    if (!sawGroup || !path || !path->startsWith(QLatin1Char('/')))
-        return std::nullopt;
-    return TrashInfo{*path, date};
+    if (!sawGroup)
+        return refused(QStringLiteral("it is not a Trash record (no [Trash Info] group)"));
+    if (!value || value->isEmpty())
+        return refused(QStringLiteral("it names no original place (no Path)"));
+    QByteArray badEscape;
+    const std::optional<QByteArray> bytes = percentDecoded(*value, badEscape);
+    if (!bytes)
+        return refused(QStringLiteral("its Path holds an invalid escape \"%1\"").arg(displayPath(decodePath(badEscape))));
+    // The system would take the path as ending at the NUL: another place than the one written.
+    if (bytes->contains('\0'))
+        return refused(QStringLiteral("its Path holds a NUL byte"));
+    // The home Trash keeps absolute paths only; relative ones belong to a Trash on
+    // another volume, which this one is not.
+    if (!bytes->startsWith('/'))
+        return refused(QStringLiteral("its Path is not absolute"));
+    QByteArray clean;
+    for (const QByteArray& component : bytes->split('/')) {
+        if (component.isEmpty())
+            continue;
+        if (component == "." || component == "..")
+            return refused(QStringLiteral("its Path climbs with \"%1\"").arg(QString::fromLatin1(component)));
+        clean += '/' + component;
+    }
+    if (clean.isEmpty())
+        return refused(QStringLiteral("its Path names no item"));
+    return {TrashInfo{decodePath(clean), date}, {}};
+}
+
+QByteArray TrashRecords::recordName(const QString& name)
+{
+    return encodePath(name + recordSuffix);
 }
 
 QString TrashRecords::recordPath(const QString& name) const
 {
-    return joinPath(m_folder, name + recordSuffix);
+    return joinPath(m_display, name + recordSuffix);
 }
 
 bool TrashRecords::create(const QString& name, const TrashInfo& info) const
 {
-    ensurePrivateFolder(m_folder);
-    const QString path = recordPath(name);
-    const QByteArray encoded = encodePath(path);
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray record = recordName(name);
+    const int fd = ::openat(m_fd, record.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw FileError::fromErrno(errno, FileError::Access::Write, path);
+        throw FileError::fromErrno(errno, FileError::Access::Write, recordPath(name));
     }
     // On disk before the item moves: a crash right after the move still leaves the
     // record that says where the item came from.
@@ -126,40 +166,49 @@ bool TrashRecords::create(const QString& name, const TrashInfo& info) const
     const int error = errno;
     ::close(fd);
     if (!written) {
-        ::unlink(encoded.constData());
-        throw FileError::fromErrno(error, FileError::Access::Write, path);
+        ::unlinkat(m_fd, record.constData(), 0);
+        throw FileError::fromErrno(error, FileError::Access::Write, recordPath(name));
     }
-    const int folder = ::open(encodePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    ::fsync(m_fd);
     return true;
 }
 
 void TrashRecords::remove(const QString& name) const
 {
-    const QString path = recordPath(name);
-    if (::unlink(encodePath(path).constData()) != 0 && errno != ENOENT)
-        throw FileError::fromErrno(errno, FileError::Access::Write, path);
+    if (::unlinkat(m_fd, recordName(name).constData(), 0) != 0 && errno != ENOENT)
+        throw FileError::fromErrno(errno, FileError::Access::Write, recordPath(name));
 }
 
-std::optional<TrashInfo> TrashRecords::read(const QString& name) const
+std::optional<ParsedTrashInfo> TrashRecords::read(const QString& name) const
 {
-    const RegularFileContent record = readRegularFile(recordPath(name), maxRecordBytes, {.followLinks = false});
-    return record.bytes.isEmpty() ? std::nullopt : TrashInfo::parse(record.bytes);
+    const RegularFileContent content = readRegularFileAt(m_fd, recordName(name), maxRecordBytes, {.followLinks = false});
+    switch (content.failure) {
+    case RegularFileFailure::none: return TrashInfo::parse(content.bytes);
+    case RegularFileFailure::notRegular: return refused(QStringLiteral("it is not a regular file"));
+    case RegularFileFailure::tooLarge: return refused(QStringLiteral("it is larger than a record can be"));
+    case RegularFileFailure::system: break;
+    }
+    if (content.posixError == ENOENT)
+        return std::nullopt;
+    if (content.posixError == ELOOP)
+        return refused(QStringLiteral("it is a symbolic link"));
+    return refused(QStringLiteral("it cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(content.posixError))));
 }
 
 std::vector<TrashRecords::Entry> TrashRecords::list() const
 {
     std::vector<Entry> entries;
-    const ListResult listing = listDirectory(m_folder, {.skipHidden = false, .withAttributes = false});
-    for (const FileEntry& entry : listing.entries) {
-        if (!entry.name.endsWith(recordSuffix) || entry.name.size() == recordSuffix.size())
-            continue;
-        const QString name = entry.name.left(entry.name.size() - recordSuffix.size());
-        if (auto info = read(name))
-            entries.push_back({name, std::move(*info)});
+    const QByteArrayView suffix(recordSuffix.data(), recordSuffix.size());
+    const auto names = listNames(m_fd, [&suffix](QByteArrayView name, unsigned char) {
+        return name.size() > suffix.size() && name.endsWith(suffix);
+    });
+    if (!names)
+        throw FileError::fromErrno(errno, FileError::Access::Read, m_display);
+    entries.reserve(names->size());
+    for (const NameEntry& entry : *names) {
+        const QString name = decodePath(entry.name.left(entry.name.size() - suffix.size()));
+        if (std::optional<ParsedTrashInfo> record = read(name))
+            entries.push_back({name, std::move(*record)});
     }
     return entries;
 }

@@ -11,6 +11,8 @@
 
 namespace tovlin {
 
+struct ParsedTrashInfo;
+
 // One ".trashinfo" record: where a trashed item came from and when it was trashed, in
 // the freedesktop.org format ("[Trash Info]", Path= percent-encoded, DeletionDate= local
 // time without a zone).
@@ -19,22 +21,32 @@ struct TrashInfo {
     QDateTime deletionDate;  // invalid when the record has none or an unreadable one
 
     QByteArray serialized() const;
-    // nullopt for text that is not a record or names no absolute path.
-    static std::optional<TrashInfo> parse(const QByteArray& text);
+    // The record in text, read strictly: any other program (or person) may have written
+    // it, and its Path decides where a restore writes.
+    static ParsedTrashInfo parse(const QByteArray& text);
 };
 
-// The folder of records beside a Trash: "<name>.trashinfo" describes the item "<name>"
-// of the Trash. Records are created exclusively, so a name is taken in both folders
-// by whoever creates its record first.
+// A record as read: its content, or why it is refused (one line of English, saying what
+// is wrong with it).
+struct ParsedTrashInfo {
+    std::optional<TrashInfo> info;
+    QString refusal;
+    explicit operator bool() const { return info.has_value(); }
+};
+
+// The folder of records beside a Trash, held open (see TrashFolders): "<name>.trashinfo"
+// describes the item "<name>" of the Trash. Records are created exclusively, so a name is
+// taken in both folders by whoever creates its record first. Nothing here follows a link.
 class TrashRecords {
 public:
-    explicit TrashRecords(QString folder) : m_folder(std::move(folder)) {}
+    // folderFd is borrowed; display is the folder's path, for errors.
+    TrashRecords(int folderFd, QString display) : m_fd(folderFd), m_display(std::move(display)) {}
 
     // The longest item name whose record name ("<name>.trashinfo") is still a valid file
     // name (255 bytes).
     static constexpr qsizetype longestItemName = 255 - 10;
 
-    const QString& folder() const { return m_folder; }
+    static QByteArray recordName(const QString& name);
     QString recordPath(const QString& name) const;
 
     // Creates the record of name, written and flushed to disk before it returns. False
@@ -42,17 +54,19 @@ public:
     bool create(const QString& name, const TrashInfo& info) const;
     // Removes the record of name; a record already gone is fine.
     void remove(const QString& name) const;
-    std::optional<TrashInfo> read(const QString& name) const;
+    // The record of name; nullopt when there is none (or it is no regular file).
+    std::optional<ParsedTrashInfo> read(const QString& name) const;
 
     struct Entry {
         QString name;  // the item's name in the Trash
-        TrashInfo info;
+        ParsedTrashInfo record;
     };
-    // Every readable record, in listing order.
+    // Every record, in listing order, refused ones with their reason.
     std::vector<Entry> list() const;
 
 private:
-    QString m_folder;
+    int m_fd;
+    QString m_display;
 };
 
 }  // namespace tovlin

@@ -107,13 +107,14 @@ void removeForever(const CleanupItem& item, const Trash* trash, const std::funct
     try {
         if (path.isEmpty())
             throw FileError::fromErrno(EINVAL, FileError::Access::Write, item.path.toString());
-        if (item.scanRoot.isSet())
+        // The Trash's own items go under its lock, with their records: a restore running
+        // beside this clean gets each item back whole or not at all.
+        if (trash && item.moduleID == ModuleID::trash)
+            trash->removeItem(item.scanRoot, path, &freed);
+        else if (item.scanRoot.isSet())
             removeItem(item.scanRoot, path, &freed);
         else
             removeItem(path, &freed);
-        // An item emptied from the Trash takes its record with it.
-        if (trash && item.moduleID == ModuleID::trash)
-            trash->forgetItem(path);
         report({std::min(freed.bytes, item.size), std::nullopt, 0, std::nullopt});
     } catch (const std::exception& error) {
         report(failedEvent(RemovalRoute::removeForever, item, error, std::min(freed.bytes, item.size)));

@@ -329,9 +329,13 @@ void ScanStore::restore(const QUuid& id)
 
 void ScanStore::restoreAll()
 {
-    const QList<DeletedItemRecord> snapshot = m_deletedItems;
-    for (const DeletedItemRecord& record : snapshot)
-        restore(record.id);
+    // All at once: one by one, each would look its record up and take it out of the list.
+    if (m_deletedItems.isEmpty())
+        return;
+    m_pendingRestores.insert(m_pendingRestores.end(), m_deletedItems.cbegin(), m_deletedItems.cend());
+    m_deletedItems.clear();
+    Q_EMIT deletedItemsChanged();
+    startNextRestore();
 }
 
 void ScanStore::startNextRestore()

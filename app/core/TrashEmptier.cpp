@@ -1,5 +1,12 @@
 #include "TrashEmptier.h"
 
+#include "PathBytes.h"
+#include "PosixPath.h"
+#include "SafeFiles.h"
+#include "Trash.h"
+
+#include <cerrno>
+
 namespace tovlin {
 
 QString TrashAccessError::localizedDescription() const
@@ -22,41 +29,44 @@ void TrashEmptier::listTrash(const TrashPlaces& trash, const std::function<void(
 {
     if (stop.stop_requested())
         throw CancellationError();
-    // A Trash that is a link is not the user's Trash: nothing is offered from it.
-    const std::optional<ScanRoot> scanRoot = ScanRoot::capture(trash.filesFolder);
-    ListResult listing = listDirectory(trash.filesFolder);
-    if (listing.error) {
-        if (trash.missingMeansEmpty && listing.error->code() == FileError::ReadNoSuchFile)
-            return;
-        if (listing.error->code() == FileError::ReadNoPermission)
+    // Opened without following a link: a Trash that is a link is not the user's Trash,
+    // and nothing is offered from it (the error says why).
+    std::optional<OpenTrash> opened;
+    try {
+        opened.emplace(Trash(trash).open());
+    } catch (const FileError& error) {
+        if (error.code() == FileError::ReadNoPermission || error.code() == FileError::WriteNoPermission)
             throw TrashAccessError();
-        throw *listing.error;
+        throw;
     }
-    for (const FileEntry& entry : listing.entries) {
+    if (!opened->exists()) {
+        if (trash.missingMeansEmpty)
+            return;
+        throw FileError::fromErrno(ENOENT, FileError::Access::Read, trash.filesFolder);
+    }
+    const int files = opened->folders().files();
+    const std::optional<std::vector<NameEntry>> names = listNames(files);
+    if (!names) {
+        if (errno == EACCES || errno == EPERM)
+            throw TrashAccessError();
+        throw FileError::fromErrno(errno, FileError::Access::Read, trash.filesFolder);
+    }
+    // Reading the Trash is when records left behind by a clean stopped half-way go; a
+    // folder of records that cannot be read leaves the items to offer as they are.
+    try {
+        opened->list();
+    } catch (const FileError&) {
+    }
+    // Removal starts from this folder again and refuses another one put in its place.
+    const ScanRoot scanRoot = ScanRoot::ofOpenFolder(trash.filesFolder, files).value_or(ScanRoot{});
+    for (const NameEntry& entry : *names) {
         if (stop.stop_requested())
             throw CancellationError();
+        const QString name = decodePath(entry.name);
         // Empty entries are offered too: the user is emptying the Trash, not reclaiming bytes.
-        yield(CleanupItem::forFile(ModuleID::trash, entry.path, trashEntrySize(entry, stop), entry.name,
-                                   scanRoot.value_or(ScanRoot{})));
+        yield(CleanupItem::forFile(ModuleID::trash, joinPath(trash.filesFolder, name), opened->itemSize(name, stop),
+                                   name, scanRoot));
     }
-}
-
-qint64 TrashEmptier::trashEntrySize(const FileEntry& entry, std::stop_token stop)
-{
-    if (!entry.hasAttributes)
-        return 0;
-    if (!entry.isDirectory())
-        return entry.size;
-    qint64 sum = 0;
-    walkTree(entry.path, WalkOptions{.skipHidden = false, .skipPackageDescendants = false},
-             [&sum, &stop](const FileEntry& element) {
-                 if (stop.stop_requested())
-                     return WalkControl::Stop;
-                 if (element.hasAttributes && !element.isDirectory())
-                     sum += element.size;
-                 return WalkControl::Continue;
-             });
-    return sum;
 }
 
 }  // namespace tovlin

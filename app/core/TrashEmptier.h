@@ -28,16 +28,14 @@ public:
     ModuleID id() const override { return ModuleID::trash; }
     ItemStream<CleanupItem> scan() override;
 
-    // The walk itself, on the calling thread. Throws TrashAccessError when the listing is
-    // refused for lack of permission, the listing's FileError for any other listing
-    // failure (a missing Trash is empty instead where the places say so),
-    // CancellationError at the first check after stop.
+    // The walk itself, on the calling thread. Each entry's size is what it holds: a
+    // file's own size; for a folder, every regular file below it, hidden ones and package
+    // contents included. Throws TrashAccessError when the listing is refused for lack of
+    // permission, the listing's FileError for any other listing failure (a Trash folder
+    // that is a link among them; a missing Trash is empty instead where the places say
+    // so), CancellationError at the first check after stop.
     static void listTrash(const TrashPlaces& trash, const std::function<void(CleanupItem)>& yield,
                           std::stop_token stop = {});
-
-    // Bytes an entry of the Trash holds: a file's own size; for a folder, every
-    // non-folder below it, hidden ones and package contents included.
-    static qint64 trashEntrySize(const FileEntry& entry, std::stop_token stop = {});
 
 private:
     TrashPlaces m_trash;

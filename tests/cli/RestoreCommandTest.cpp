@@ -1,6 +1,7 @@
 #include "CliProcess.h"
 #include "TempTree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -149,4 +150,101 @@ TEST(HomeLayoutOption, OverridesTheVariableAnywhereOnTheLineAndBadValuesAreUsage
     CliRun mail = run(home, {"scan", "mail"});
     EXPECT_EQ(mail.exitCode, 1);
     EXPECT_TRUE(mail.error.contains("No mail client")) << mail.error.constData();
+}
+
+namespace {
+
+// An item in a fixture home's desktop Trash, with a record written by someone else.
+void putInTrash(const TempTree& tree, const QString& name, const QByteArray& path)
+{
+    tree.writeFile("home/.local/share/Trash/files/" + name, QByteArray("item"));
+    tree.writeFile("home/.local/share/Trash/info/" + name + ".trashinfo",
+                   "[Trash Info]\nPath=" + path + "\nDeletionDate=2024-05-01T10:00:00\n");
+}
+
+}  // namespace
+
+// Records whose Path is no place in the home folder: the listing passes over them, asking
+// for one says why it stays, and nothing is written where they point.
+TEST(RestoreCommand, RecordsNamingNoPlaceInTheHomeAreRefusedWithTheirReason)
+{
+    TempTree tree;
+    const QString home = tree.makeDir("home");
+    const QByteArray encodedHome = QFile::encodeName(home);
+    const struct {
+        const char* id;
+        QByteArray path;
+        const char* reason;
+        QString wouldBe;  // where the old restore put it
+    } cases[] = {
+        {"nul", encodedHome + "/Documents/cut%00.txt", "NUL byte", home + "/Documents/cut"},
+        {"escape", encodedHome + "/Documents/a%zz", "invalid escape \"%zz\"", home + "/Documents/a%zz"},
+        {"climb", encodedHome + "/../outside/x", "climbs with \"..\"", tree.path("outside")},
+        {"elsewhere", QFile::encodeName(tree.path("elsewhere/x")), "is not inside the home folder", tree.path("elsewhere")},
+    };
+    for (const auto& c : cases)
+        putInTrash(tree, c.id, c.path);
+    putInTrash(tree, "good", encodedHome + "/Documents/good");
+
+    const CliRun listed = run(home, {"restore", "--list", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.error.constData();
+    ASSERT_EQ(listed.jsonLines().size(), 2);
+    EXPECT_EQ(listed.jsonLines()[0].value("id").toString(), "good");
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CliRun restored = run(home, {"restore", c.id});
+        EXPECT_EQ(restored.exitCode, 1);
+        EXPECT_TRUE(restored.error.contains(c.reason)) << restored.error.constData();
+        EXPECT_FALSE(QFileInfo::exists(c.wouldBe));
+        EXPECT_TRUE(QFileInfo::exists(home + "/.local/share/Trash/files/" + c.id));
+    }
+    const CliRun all = run(home, {"restore", "--all"});
+    EXPECT_EQ(all.exitCode, 0) << all.error.constData();
+    EXPECT_EQ(readAll(home + "/Documents/good"), "item");
+    EXPECT_EQ(QDir(home + "/Documents").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"good"}));
+}
+
+// The Trash, or its folder of items, a link to another folder: every command that reads
+// the Trash or moves into it refuses, says why, and leaves the other folder alone.
+TEST(TrashCommands, ALinkedTrashIsRefusedBySayingSo)
+{
+    for (const char* linked : {"Trash", "Trash/files"}) {
+        SCOPED_TRACE(linked);
+        TempTree tree;
+        const QString home = tree.makeDir("home");
+        const QString target = tree.makeDir("target");
+        tree.writeFile("target/precious", QByteArray("keep"));
+        tree.writeFile("target/files/precious", QByteArray("keep"));
+        tree.writeFile("target/info/precious.trashinfo",
+                       "[Trash Info]\nPath=" + QFile::encodeName(home) + "/precious\nDeletionDate=2024-05-01T10:00:00\n");
+        tree.writeFile("target/precious.trashinfo",
+                       "[Trash Info]\nPath=" + QFile::encodeName(home) + "/precious\nDeletionDate=2024-05-01T10:00:00\n");
+        tree.makeDir(QLatin1String(linked) == "Trash" ? "home/.local/share" : "home/.local/share/Trash");
+        tree.symlink(target, QStringLiteral("home/.local/share/") + linked);
+        const QString image = tree.writeFile("home/Downloads/installer.dmg", 10);
+
+        const struct {
+            QStringList arguments;
+            bool fails;  // a clean that found nothing to clean has nothing that failed
+        } commands[] = {
+            {{"scan", "trash"}, true},       {{"restore", "--list"}, true}, {{"clean", "trash", "--yes"}, false},
+            {{"restore", "--all"}, true},    {{"clean", "dmg", "--yes"}, true},
+        };
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.arguments.join(' ').toStdString());
+            const CliRun result = run(home, command.arguments);
+            if (command.fails) {
+                EXPECT_EQ(result.exitCode, 1);
+            }
+            if (command.arguments[1] != "dmg") {
+                EXPECT_TRUE(result.error.contains("is a symbolic link")) << result.error.constData();
+            }
+        }
+        EXPECT_TRUE(QFileInfo::exists(image));
+        EXPECT_FALSE(QFileInfo::exists(home + "/precious"));
+        EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"files", "info", "precious", "precious.trashinfo"}));
+        EXPECT_EQ(readAll(target + "/files/precious"), "keep");
+    }
 }

@@ -42,7 +42,7 @@ TEST(TrashEmptier, OffersEveryTopLevelEntryCountingHiddenFilesAndPackages)
     home.writeFile(QStringLiteral(".Trash/empty.txt"), 0);
     home.makeDir(QStringLiteral(".Trash/EmptyFolder"));
 
-    TrashEmptier emptier(TrashPlaces{trash, {}, false});
+    TrashEmptier emptier(TrashPlaces{.filesFolder = trash});
     auto result = test::collect(emptier.scan());
 
     ASSERT_TRUE(result.ended);
@@ -65,7 +65,7 @@ TEST(TrashEmptier, OffersEveryTopLevelEntryCountingHiddenFilesAndPackages)
 TEST(TrashEmptier, EmptyTrashFinishesWithNothing)
 {
     TempTree home;
-    auto result = test::collect(TrashEmptier(TrashPlaces{home.makeDir(QStringLiteral(".Trash")), {}, false}).scan());
+    auto result = test::collect(TrashEmptier(TrashPlaces{.filesFolder = home.makeDir(QStringLiteral(".Trash"))}).scan());
     EXPECT_TRUE(result.end.finished());
     EXPECT_TRUE(result.items.empty());
 }
@@ -73,7 +73,7 @@ TEST(TrashEmptier, EmptyTrashFinishesWithNothing)
 TEST(TrashEmptier, MissingTrashFailsWithTheListingError)
 {
     TempTree home;
-    auto result = test::collect(TrashEmptier(TrashPlaces{home.path(QStringLiteral(".Trash")), {}, false}).scan());
+    auto result = test::collect(TrashEmptier(TrashPlaces{.filesFolder = home.path(QStringLiteral(".Trash"))}).scan());
     ASSERT_TRUE(result.end.failed());
     try {
         std::rethrow_exception(result.end.error);
@@ -94,7 +94,7 @@ TEST(TrashEmptier, RefusedListingFailsWithTrashAccessError)
 
     const std::string answer = answerUnprivileged([&]() -> std::string {
         try {
-            TrashEmptier::listTrash(TrashPlaces{trashFolder, {}, false}, [](CleanupItem) {});
+            TrashEmptier::listTrash(TrashPlaces{.filesFolder = trashFolder}, [](CleanupItem) {});
             return "listed";
         } catch (const TrashAccessError& error) {
             return "TrashAccessError: " + error.localizedDescription().toStdString();
@@ -119,7 +119,7 @@ TEST(TrashEmptier, StopBetweenEntriesEndsWithCancellation)
     std::stop_source stop;
     int yielded = 0;
     EXPECT_THROW(TrashEmptier::listTrash(
-                     TrashPlaces{trash, {}, false},
+                     TrashPlaces{.filesFolder = trash},
                      [&](CleanupItem) {
                          ++yielded;
                          stop.request_stop();

@@ -104,9 +104,9 @@ TEST(Trash, ANumberedNameLongerThanAFileNameMayBeHasItsStemShortened)
     TempTree tree;
     const Trash trash(test::macosPlaces(tree.makeDir(QStringLiteral("home"))).trash);
     const QString name = longStem + QStringLiteral(".dmg");
-    const QString firstSource = tree.writeFile(QStringLiteral("a/") + name, 1);
+    const QString firstSource = tree.writeFile(QStringLiteral("home/a/") + name, 1);
     const QString first = trash.trashItem(firstSource);
-    const QString second = trash.trashItem(tree.writeFile(QStringLiteral("b/") + name, 2));
+    const QString second = trash.trashItem(tree.writeFile(QStringLiteral("home/b/") + name, 2));
     EXPECT_EQ(QFileInfo(first).fileName(), QString(241, QLatin1Char('n')) + QStringLiteral(".dmg"));
     EXPECT_EQ(QFileInfo(second).fileName(), QString(239, QLatin1Char('n')) + QStringLiteral(" 2.dmg"));
     EXPECT_EQ(QFileInfo(second).size(), 2);

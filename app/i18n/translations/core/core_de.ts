@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>Die Fotomediathek enthält es nicht mehr oder hat es nicht gelöscht.</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>Der Papierkorb-Ordner „%1“ ist ein symbolischer Link; es wurde nichts daraus gelesen und nichts hineinbewegt.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>The photo library no longer holds it or didn’t delete it.</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>The Trash folder “%1” is a symbolic link; nothing was read from it or moved into it.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>La fototeca ya no lo contiene o no lo ha eliminado.</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>La carpeta de la papelera «%1» es un enlace simbólico; no se ha leído nada de ella ni se ha movido nada a ella.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>La photothèque ne le contient plus ou ne l’a pas supprimé.</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>Le dossier de la corbeille « %1 » est un lien symbolique ; rien n’y a été lu ni déplacé.</translation>
+    </message>
 </context>
 </TS>

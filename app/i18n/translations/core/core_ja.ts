@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>写真ライブラリにもう存在しないか、ライブラリが削除しませんでした。</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>ゴミ箱のフォルダ「%1」はシンボリックリンクです。そこからは何も読み込まず、そこへは何も移動していません。</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>사진 보관함에 더 이상 없거나 보관함이 삭제하지 않았습니다.</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>휴지통 폴더 ‘%1’은(는) 심볼릭 링크입니다. 그 안의 항목을 읽지 않았고, 그 안으로 아무것도 옮기지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,9 @@
         <source>error.cleanup.photoNotDeleted</source>
         <translation>照片图库中已没有该项目，或图库未将其删除。</translation>
     </message>
+    <message id="error.trash.link">
+        <source>error.trash.link</source>
+        <translation>废纸篓文件夹“%1”是一个符号链接；未从中读取任何内容，也未向其中移入任何内容。</translation>
+    </message>
 </context>
 </TS>
