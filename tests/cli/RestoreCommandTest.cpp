@@ -237,9 +237,7 @@ TEST(TrashCommands, ALinkedTrashIsRefusedBySayingSo)
             if (command.fails) {
                 EXPECT_EQ(result.exitCode, 1);
             }
-            if (command.arguments[1] != "dmg") {
-                EXPECT_TRUE(result.error.contains("is a symbolic link")) << result.error.constData();
-            }
+            EXPECT_TRUE(result.error.contains("is a symbolic link")) << result.error.constData();
         }
         EXPECT_TRUE(QFileInfo::exists(image));
         EXPECT_FALSE(QFileInfo::exists(home + "/precious"));

@@ -155,7 +155,7 @@ TEST(Trash, RefusesAMissingItemAndALinkedTrash)
     const QString linkedHome = tree.makeDir(QStringLiteral("home2"));
     tree.symlink(elsewhere, QStringLiteral("home2/.Trash"));
     const QString item = tree.writeFile(QStringLiteral("home2/item"), 1);
-    EXPECT_NE(codeOf([&] { Trash(test::macosPlaces(linkedHome).trash).trashItem(item); }), 0);
+    EXPECT_THROW(Trash(test::macosPlaces(linkedHome).trash).trashItem(item), TrashLinkError);
     EXPECT_TRUE(QFileInfo::exists(item));
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
