@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 
 namespace tovlin::cli {
@@ -22,12 +23,22 @@ QString dateText(const QDateTime& date)
 }
 
 // Newest first: what was removed last is what the user most likely wants back.
+// Each date is turned into a number once: comparing local date-times converts both on
+// every comparison.
 std::vector<Trash::TrashedItem> newestFirst(std::vector<Trash::TrashedItem> items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return a.deletionDate > b.deletionDate;
-    });
-    return items;
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QDateTime& date = items[i].deletionDate;
+        order.emplace_back(date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Trash::TrashedItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : order)
+        sorted.push_back(std::move(items[entry.second]));
+    return sorted;
 }
 
 int list(const OpenTrash& trash, bool json)

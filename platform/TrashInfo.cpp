@@ -57,6 +57,26 @@ std::optional<QByteArray> percentDecoded(const QByteArray& text, QByteArray& bad
     return bytes;
 }
 
+// DeletionDate's "yyyy-MM-ddTHH:mm:ss", read by hand: a format-driven parse costs more than
+// everything else a restore of a large Trash does per item. Invalid for any other text.
+QDateTime parseDate(const QByteArray& text)
+{
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return {};
+    auto number = [&text](qsizetype at, qsizetype digits) {
+        int value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
     const char* p = bytes.constData();
@@ -111,7 +131,7 @@ ParsedTrashInfo TrashInfo::parse(const QByteArray& text)
         if (key == "Path" && !value)
             value = line.mid(equals + 1).trimmed();
         else if (key == "DeletionDate" && !date.isValid())
-            date = QDateTime::fromString(QString::fromLatin1(line.mid(equals + 1).trimmed()), dateFormat);
+            date = parseDate(line.mid(equals + 1).trimmed());
     }
     if (!sawGroup)
         return refused(QStringLiteral("it is not a Trash record (no [Trash Info] group)"));
