@@ -323,6 +323,33 @@ TEST(DuplicateFinder, OverlappingSearchFoldersNeverOfferAFileAsItsOwnCopy)
         EXPECT_THAT(scan(folders, 1000), IsEmpty()) << folders.join(QLatin1Char(' ')).toStdString();
 }
 
+// Two names of one file are not two files: offering one as a copy of the other freed
+// nothing when removed, and left the user with one copy fewer than they thought.
+TEST(DuplicateFinder, HardLinksOfOneFileAreOneFile)
+{
+    Home home;
+    const QByteArray bytes = content(85, 2 * MiB);
+    const QString first = home.tree.writeFile(QStringLiteral("Documents/a.bin"), bytes);
+    const QString second = home.tree.path(QStringLiteral("Documents/b.bin"));
+    ASSERT_EQ(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()), 0);
+
+    EXPECT_THAT(scan(home.folders()), IsEmpty()) << "two links and nothing else";
+
+    const QString copy = home.tree.writeFile(QStringLiteral("Pictures/copy.bin"), bytes);
+    const auto items = scan(home.folders());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].path.toLocalFile(), copy);
+    EXPECT_EQ(items[0].size, bytes.size());
+
+    // The copy offered has a name elsewhere too: removing this one frees nothing.
+    const QString elsewhere = home.tree.path(QStringLiteral("outside.bin"));
+    ASSERT_EQ(::link(QFile::encodeName(copy).constData(), QFile::encodeName(elsewhere).constData()), 0);
+    const auto linked = scan(home.folders());
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(linked[0].path.toLocalFile(), copy);
+    EXPECT_EQ(linked[0].size, 0);
+}
+
 TEST(DuplicateFinder, MissingFoldersContributeNothing)
 {
     Home home;

@@ -28,7 +28,7 @@ void DuplicateFinder::findDuplicates(const QStringList& searchPaths, qint64 mini
             if (stop.stop_requested())
                 throw CancellationError();
             const QString& path = group.paths[i];
-            yield(CleanupItem::forFile(ModuleID::duplicates, path, group.size, lastPathComponent(path)));
+            yield(CleanupItem::forFile(ModuleID::duplicates, path, group.freedBytes[i], lastPathComponent(path)));
         }
     }
 }

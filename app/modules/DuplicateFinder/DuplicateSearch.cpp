@@ -5,6 +5,7 @@
 #include "ParallelWalk.h"
 #include "PathBytes.h"
 #include "PosixPath.h"
+#include "SafeFiles.h"
 
 #include <QDir>
 
@@ -94,6 +95,13 @@ struct Candidate {
 };
 
 using Fingerprint = std::array<unsigned char, 16>;
+
+// Which file a path names, and how many names it has: hard links of one file share its
+// identity, and removing one of several names frees nothing.
+struct Inode {
+    FileIdentity identity;
+    nlink_t links = 0;
+};
 using Digest = std::array<unsigned char, 32>;
 
 constexpr size_t kBlock = 4096;               // first and last block of the fingerprint
@@ -239,12 +247,19 @@ std::vector<Candidate> discover(const QStringList& folders, qint64 minimumSize, 
 }
 
 // SHA-256 (truncated) of the first and last block and of how much of each could be
-// read; false when the file cannot be opened or read. Equal files have equal prints.
-bool fingerprint(const Candidate& file, Worker& worker, Fingerprint& print)
+// read, and which file the path names; false when the file cannot be opened or read.
+// Equal files have equal prints.
+bool fingerprint(const Candidate& file, Worker& worker, Fingerprint& print, Inode& identity)
 {
     const int fd = openFileToHash(encodePath(file.path));
     if (fd < 0)
         return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return false;
+    }
+    identity = {{quint64(status.st_dev), quint64(status.st_ino)}, status.st_nlink};
     char* buffer = worker.data();
     const size_t length = size_t(std::min<qint64>(file.size, kBlock));
     const off_t tail = file.size > qint64(kBlock) ? off_t(file.size - qint64(kBlock)) : 0;
@@ -474,10 +489,11 @@ std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, cons
     std::vector<Worker> workers(static_cast<size_t>(workerCount));
 
     std::vector<Fingerprint> prints(files.size());
+    std::vector<Inode> identities(files.size());
     std::vector<char> readable(files.size(), 0);
     forEachInParallel(sizeRuns.size(), workers, stop, [&](size_t run, Worker& worker) {
         for (size_t i = sizeRuns[run].first; i < sizeRuns[run].second; ++i)
-            readable[bySize[i]] = fingerprint(files[bySize[i]], worker, prints[bySize[i]]);
+            readable[bySize[i]] = fingerprint(files[bySize[i]], worker, prints[bySize[i]], identities[bySize[i]]);
     });
 
     std::vector<Suspects> suspects;
@@ -492,11 +508,18 @@ std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, cons
             size_t re = rb + 1;
             while (re < run.size() && prints[run[re]] == prints[run[rb]])
                 ++re;
-            if (re - rb >= 2) {
-                Suspects group{files[run[rb]].size, {run.begin() + rb, run.begin() + re}};
-                std::sort(group.members.begin(), group.members.end());
-                suspects.push_back(std::move(group));
+            // Paths of one file are that file once, under the name met first: a file is
+            // never a copy of itself.
+            std::vector<uint32_t> members(run.begin() + rb, run.begin() + re);
+            std::sort(members.begin(), members.end());
+            std::vector<uint32_t> distinct;
+            for (uint32_t member : members) {
+                if (std::none_of(distinct.cbegin(), distinct.cend(),
+                                 [&](uint32_t kept) { return identities[kept].identity == identities[member].identity; }))
+                    distinct.push_back(member);
             }
+            if (distinct.size() >= 2)
+                suspects.push_back({files[run[rb]].size, std::move(distinct)});
             rb = re;
         }
     }
@@ -521,9 +544,11 @@ std::vector<DuplicateGroup> findDuplicateGroups(const QStringList& folders, cons
     std::vector<DuplicateGroup> groups;
     groups.reserve(sets.size());
     for (const FoundSet& set : sets) {
-        DuplicateGroup group{hexDigest(set.digest.data()), set.size, {}};
-        for (uint32_t rank : set.members)
+        DuplicateGroup group{hexDigest(set.digest.data()), set.size, {}, {}};
+        for (uint32_t rank : set.members) {
             group.paths << files[rank].path;
+            group.freedBytes << (identities[rank].links > 1 ? 0 : set.size);
+        }
         groups.push_back(std::move(group));
     }
     return groups;

@@ -13,11 +13,15 @@
 namespace tovlin {
 
 // One set of files with byte-for-byte identical content, in discovery order: the first
-// file is the copy that stays.
+// file is the copy that stays. Hard links of one file are one file, named by the path met
+// first; the others are left out.
 struct DuplicateGroup {
     QString digest;  // SHA-256 of the content, 64 lower-case hex digits
     qint64 size = 0;
     QStringList paths;
+    // For each path, what removing it frees: size, or 0 for a file with other hard links
+    // (its data stays on the disk under the other names).
+    QList<qint64> freedBytes;
 };
 
 struct DuplicateSearchOptions {
