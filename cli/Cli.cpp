@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,19 +25,45 @@ const QProcessEnvironment& startEnvironment()
     return environment;
 }
 
+// Each place of the environment that the place rule refused is named once per run on
+// stderr, however many commands ask for the places.
+void reportIgnoredPlaces(const QList<IgnoredPlace>& ignored)
+{
+    static QSet<QString> reported;
+    for (const IgnoredPlace& place : ignored) {
+        const QString line = place.describe();
+        if (reported.contains(line))
+            continue;
+        reported.insert(line);
+        err() << "tovlin-cli: " << printable(line) << '\n';
+    }
+    err().flush();
+}
+
 HomeLocations homeLocations()
 {
-    return HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(), startEnvironment());
+    HomeLocations places =
+        HomeLocations::forLayout(chosenLayout, homeDirectory(), SystemPaths::production(), startEnvironment());
+    reportIgnoredPlaces(places.ignoredPlaces);
+    return places;
 }
 
 QString settingsFile()
 {
-    return HomeLocations::settingsFileFor(chosenLayout, homeDirectory(), startEnvironment());
+    QList<IgnoredPlace> ignored;
+    QString file = HomeLocations::settingsFileFor(chosenLayout, homeDirectory(), SystemPaths::production(),
+                                                  startEnvironment(), &ignored);
+    reportIgnoredPlaces(ignored);
+    return file;
 }
 
 TrashPlaces trashPlaces()
 {
-    return HomeLocations::trashFor(chosenLayout, homeDirectory(), startEnvironment());
+    QList<IgnoredPlace> ignored;
+    TrashPlaces places = HomeLocations::trashFor(chosenLayout, homeDirectory(), SystemPaths::production(),
+                                                 startEnvironment(), &ignored);
+    reportIgnoredPlaces(ignored);
+    return places;
 }
 
 QTextStream& out()

@@ -26,6 +26,9 @@ struct CommandSpec {
     int minArguments = 0;  // positional words
     int maxArguments = 0;  // -1: no limit
     int (*run)(const CommandLine&) = nullptr;
+    // Whether this use of the command changes the home (removes, restores, writes
+    // settings); such a use is refused in a home that belongs to another user. None: never.
+    bool (*changesHome)(const CommandLine&) = nullptr;
 };
 
 // What the user asked of one command: its positional words and the options given,

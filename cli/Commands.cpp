@@ -21,6 +21,14 @@ QString scannedModules()
     return names.join(QStringLiteral(", "));
 }
 
+bool always(const CommandLine&) { return true; }
+bool unlessListing(const CommandLine& line)
+{
+    return !line.isSet(QStringLiteral("list")) && line.arguments().value(0) != QLatin1String("list");
+}
+bool withArguments(const CommandLine& line) { return !line.arguments().isEmpty(); }
+bool whenIgnoring(const CommandLine& line) { return line.isSet(QStringLiteral("ignore")); }
+
 }  // namespace
 
 const QList<OptionSpec>& globalOptions()
@@ -57,12 +65,12 @@ const QList<CommandSpec>& commands()
                         "MODULE is one of: ") +
              scannedModules(),
          {yes, jsonOption(QStringLiteral("the report of the removal"))},
-         1, 1, runClean},
+         1, 1, runClean, always},
         {QStringLiteral("exclude"),
          {QStringLiteral("list [--json]"), QStringLiteral("add PATH"), QStringLiteral("remove PATH")},
          QStringLiteral("Shows or edits the folders that scans pass over (Settings' excluded folders)."),
          {jsonOption(QStringLiteral("the list"))},
-         1, 2, runExclude},
+         1, 2, runExclude, unlessListing},
         {QStringLiteral("restore"),
          {QStringLiteral("--list [--json]"), QStringLiteral("ID... [--json]"), QStringLiteral("--all [--json]")},
          QStringLiteral("Shows what Tovlin moved to the Trash (newest first), or puts items back where they\n"
@@ -71,7 +79,7 @@ const QList<CommandSpec>& commands()
          {{QStringLiteral("list"), {}, QStringLiteral("show the items Tovlin moved to the Trash")},
           {QStringLiteral("all"), {}, QStringLiteral("put every item back")},
           jsonOption(QStringLiteral("one per item, then a summary"))},
-         0, -1, runRestore},
+         0, -1, runRestore, unlessListing},
         {QStringLiteral("apps"),
          {QStringLiteral("[--json]")},
          QStringLiteral("Lists the installed applications: name, bundle identifier, size and place."),
@@ -82,12 +90,12 @@ const QList<CommandSpec>& commands()
          QStringLiteral("Shows the application's related files, asks, and removes the application with all of\n"
                         "them permanently. Exits with 1 when something could not be removed."),
          {yes, jsonOption(QStringLiteral("each file, then the result"))},
-         1, 1, runUninstall},
+         1, 1, runUninstall, always},
         {QStringLiteral("photos-access"),
          {QStringLiteral("[grant | deny | limit ID... | reset] [--json]")},
          QStringLiteral("Shows or sets this user's answer to the photo library's access question."),
          {jsonOption(QStringLiteral("the answer in force"))},
-         0, -1, runPhotosAccess},
+         0, -1, runPhotosAccess, withArguments},
         {QStringLiteral("stats"),
          {QStringLiteral("[--json] [--watch]")},
          QStringLiteral("Shows the load of each CPU core, the GPU, memory with its pressure, and the disk."),
@@ -99,7 +107,7 @@ const QList<CommandSpec>& commands()
          QStringLiteral("Runs the security scan: launch items, signatures, browsers, profiles, hosts and DNS."),
          {jsonOption(QStringLiteral("each finding, then a summary")),
           {QStringLiteral("ignore"), QStringLiteral("SIGNATURE"), QStringLiteral("stop reporting one finding")}},
-         0, 0, runSecurity},
+         0, 0, runSecurity, whenIgnoring},
     };
     return table;
 }

@@ -1,10 +1,13 @@
 #include "Catalogue.h"
 #include "Commands.h"
 #include "FileSystem.h"
+#include "PlaceRule.h"
 
 #include <QCoreApplication>
 
 #include <optional>
+
+#include <unistd.h>
 
 using namespace tovlin::cli;
 
@@ -55,6 +58,17 @@ int main(int argc, char** argv)
     } catch (const tovlin::HomeLayoutError& error) {
         err() << "tovlin-cli: " << printable(error.localizedDescription()) << '\n';
         return ExitUsage;
+    }
+    // Root (or anyone) given another user's home changes nothing there: what it would leave
+    // behind (Trash entries, records, settings) would be root's, beyond the owner's reach.
+    if (parsed.command->changesHome && parsed.command->changesHome(commandLine)) {
+        const QString home = tovlin::homeDirectory();
+        if (const tovlin::PlaceRefusal refusal = tovlin::checkHomeForChanges(home, ::getuid());
+            refusal != tovlin::PlaceRefusal::none) {
+            err() << "tovlin-cli " << parsed.command->name << ": " << printable(tovlin::homeRefusalText(home, refusal))
+                  << ". Nothing was changed.\n";
+            return ExitUsage;
+        }
     }
     return parsed.command->run(commandLine);
 }

@@ -278,6 +278,8 @@ void DefaultsDatabase::modify(const std::function<void(QVariantMap& values)>& ch
     QVariantMap remembered = m_values;
     change(remembered);
     m_values = std::move(remembered);
+    if (!m_writesRefused.isEmpty())
+        throw WritesRefusedError(m_writesRefused);
 
     const QString folder = parentFolder(m_path);
     createDirectoryWithIntermediates(folder);
@@ -293,6 +295,12 @@ void DefaultsDatabase::modify(const std::function<void(QVariantMap& values)>& ch
     if (current != before || !onDisk)
         writeLocked(current);
     m_values = std::move(current);
+}
+
+void DefaultsDatabase::refuseWrites(QString reason)
+{
+    std::lock_guard lock(m_mutex);
+    m_writesRefused = std::move(reason);
 }
 
 void DefaultsDatabase::setObject(const QString& key, const QVariant& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Error.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -51,6 +53,11 @@ public:
     // Reads the file again, picking up what other writers stored.
     void reload();
 
+    // From now on every change is kept in memory for this run only and the write throws
+    // WritesRefusedError with reason: for a settings file in a home the user may not
+    // change (another user's, see PlaceRule.h).
+    void refuseWrites(QString reason);
+
     // Where the last unreadable file was moved to, if one was.
     std::optional<QString> setAsidePath() const;
     // Keeps a copy of the file as it is now beside it, under the same kind of name as an
@@ -71,6 +78,17 @@ private:
     mutable std::mutex m_mutex;
     QVariantMap m_values;
     std::optional<QString> m_setAside;
+    QString m_writesRefused;
+};
+
+// A change of the settings that was not written because writes are refused.
+class WritesRefusedError final : public Error {
+public:
+    explicit WritesRefusedError(QString reason) : m_reason(std::move(reason)) {}
+    QString localizedDescription() const override { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 }  // namespace tovlin

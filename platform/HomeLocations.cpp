@@ -3,10 +3,12 @@
 #include "DefaultsDatabase.h"
 #include "PosixPath.h"
 
+#include "BoundedFile.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <array>
+#include <functional>
 
 namespace tovlin {
 
@@ -137,13 +139,21 @@ const std::array<TargetRow, 90>& targetRows()
 
 // ---------------------------------------------------------------------------------------
 
-QString environmentPath(const QProcessEnvironment& environment, const char* name, const QString& fallback)
+// One XDG base directory: the variable's value when the place rule accepts it, else
+// fallback. An unset or empty variable is simply not set; anything else that is refused
+// (a relative path included) is reported.
+QString environmentPlace(const QProcessEnvironment& environment, const char* name, const QString& fallback,
+                         const std::function<PlaceRefusal(const QString&)>& check, QList<IgnoredPlace>* ignored)
 {
     const QString value = environment.value(QString::fromLatin1(name));
-    // Relative and empty values are invalid and ignored.
-    if (value.isEmpty() || !value.startsWith(QLatin1Char('/')))
+    if (value.isEmpty())
         return fallback;
-    return QDir::cleanPath(value);
+    const PlaceRefusal refusal = check(value);
+    if (refusal == PlaceRefusal::none)
+        return cleanPlacePath(value);
+    if (ignored)
+        ignored->append({QString::fromLatin1(name), value, refusal, fallback});
+    return fallback;
 }
 
 // One value of user-dirs.dirs: a double-quoted string, backslash escaping the next
@@ -218,13 +228,28 @@ HomeLayout chooseHomeLayout(const std::optional<QString>& option, const QProcess
     throw HomeLayoutError(value, QString::fromLatin1(homeLayoutVariable));
 }
 
-XdgBaseDirectories XdgBaseDirectories::read(const QString& home, const QProcessEnvironment& environment)
+QString IgnoredPlace::describe() const
 {
-    return {
-        environmentPath(environment, "XDG_CONFIG_HOME", below(home, u".config")),
-        environmentPath(environment, "XDG_CACHE_HOME", below(home, u".cache")),
-        environmentPath(environment, "XDG_DATA_HOME", below(home, u".local/share")),
+    return QStringLiteral("ignoring %1=\"%2\": it %3; using %4 instead")
+        .arg(setting, value, placeRefusalText(reason), usedInstead);
+}
+
+XdgBaseDirectories XdgBaseDirectories::read(const QString& home, const QProcessEnvironment& environment,
+                                            const PlaceContext& context, QList<IgnoredPlace>* ignored)
+{
+    const auto check = [&context](const QString& path) { return checkPlace(path, context); };
+    XdgBaseDirectories dirs;
+    dirs.configHome = environmentPlace(environment, "XDG_CONFIG_HOME", below(home, u".config"), check, ignored);
+    dirs.dataHome = environmentPlace(environment, "XDG_DATA_HOME", below(home, u".local/share"), check, ignored);
+    const auto checkCache = [&](const QString& path) {
+        // Only a cache home set by the environment costs the reading of the user folders.
+        const UserDirectories user = UserDirectories::read(home, dirs.configHome, context);
+        return checkCachePlace(path,
+                               {user.desktop, user.documents, user.downloads, user.music, user.pictures, user.videos},
+                               context);
     };
+    dirs.cacheHome = environmentPlace(environment, "XDG_CACHE_HOME", below(home, u".cache"), checkCache, ignored);
+    return dirs;
 }
 
 UserDirectories UserDirectories::parse(const QString& home, const QByteArray& text)
@@ -261,32 +286,73 @@ UserDirectories UserDirectories::parse(const QString& home, const QByteArray& te
     return dirs;
 }
 
-UserDirectories UserDirectories::read(const QString& home, const QString& configHome)
+UserDirectories UserDirectories::read(const QString& home, const QString& configHome, const PlaceContext& context,
+                                      QList<IgnoredPlace>* ignored)
 {
-    QFile file(below(configHome, u"user-dirs.dirs"));
-    QByteArray text;
-    // The file is a few hundred bytes; anything far larger is not one.
-    if (file.open(QIODevice::ReadOnly) && file.size() <= 64 * 1024)
-        text = file.read(64 * 1024);
-    return parse(home, text);
+    const QString path = below(configHome, u"user-dirs.dirs");
+    // The file is a few hundred bytes; anything far larger is not one. A FIFO or a device
+    // put there is refused at once instead of holding the program.
+    const RegularFileContent file = readRegularFile(path, 64 * 1024);
+    UserDirectories dirs = parse(home, file.ok() ? file.bytes : QByteArray());
+    const UserDirectories defaults = parse(home, QByteArray());
+    const std::array<std::tuple<const char*, QString*, const QString*>, 6> folders = {{
+        {"XDG_DESKTOP_DIR", &dirs.desktop, &defaults.desktop},
+        {"XDG_DOCUMENTS_DIR", &dirs.documents, &defaults.documents},
+        {"XDG_DOWNLOAD_DIR", &dirs.downloads, &defaults.downloads},
+        {"XDG_MUSIC_DIR", &dirs.music, &defaults.music},
+        {"XDG_PICTURES_DIR", &dirs.pictures, &defaults.pictures},
+        {"XDG_VIDEOS_DIR", &dirs.videos, &defaults.videos},
+    }};
+    for (const auto& [name, folder, fallback] : folders) {
+        if (*folder == *fallback)
+            continue;
+        const PlaceRefusal refusal = checkPlace(*folder, context);
+        if (refusal == PlaceRefusal::none)
+            continue;
+        if (ignored)
+            ignored->append({QStringLiteral("%1 in %2").arg(QLatin1String(name), path), *folder, refusal, *fallback});
+        *folder = *fallback;
+    }
+    return dirs;
 }
 
-QString HomeLocations::settingsFileFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment)
+namespace {
+
+QString settingsFileIn(const XdgBaseDirectories& xdg)
+{
+    return below(xdg.configHome, u"tovlin/com.tovlinsoft.tovlin.plist");
+}
+
+TrashPlaces trashIn(const XdgBaseDirectories& xdg, const QString& home)
+{
+    return {below(xdg.dataHome, u"Trash/files"), below(xdg.dataHome, u"Trash/info"), true, xdg.dataHome, home};
+}
+
+TrashPlaces macosTrash(const QString& home)
+{
+    // Our own records of what we moved to the Trash, beside the settings.
+    return {below(home, u".Trash"), below(home, u"Library/Preferences/com.tovlinsoft.tovlin.trashinfo"), false, home,
+            home};
+}
+
+}  // namespace
+
+QString HomeLocations::settingsFileFor(HomeLayout layout, const QString& home, const SystemPaths& system,
+                                       const QProcessEnvironment& environment, QList<IgnoredPlace>* ignored)
 {
     if (layout == HomeLayout::macos)
         return DefaultsDatabase::standardPath(home);
-    return below(XdgBaseDirectories::read(home, environment).configHome, u"tovlin/com.tovlinsoft.tovlin.plist");
+    return settingsFileIn(
+        XdgBaseDirectories::read(home, environment, PlaceContext::forRunningUser(home, system), ignored));
 }
 
-TrashPlaces HomeLocations::trashFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment)
+TrashPlaces HomeLocations::trashFor(HomeLayout layout, const QString& home, const SystemPaths& system,
+                                    const QProcessEnvironment& environment, QList<IgnoredPlace>* ignored)
 {
-    if (layout == HomeLayout::macos) {
-        // Our own records of what we moved to the Trash, beside the settings.
-        return {below(home, u".Trash"), below(home, u"Library/Preferences/com.tovlinsoft.tovlin.trashinfo"), false,
-                home, home};
-    }
-    const QString data = XdgBaseDirectories::read(home, environment).dataHome;
-    return {below(data, u"Trash/files"), below(data, u"Trash/info"), true, data, home};
+    if (layout == HomeLayout::macos)
+        return macosTrash(home);
+    return trashIn(XdgBaseDirectories::read(home, environment, PlaceContext::forRunningUser(home, system), ignored),
+                   home);
 }
 
 HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, const SystemPaths& system,
@@ -294,14 +360,15 @@ HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, c
 {
     HomeLocations places;
     places.home = home;
+    places.placeContext = PlaceContext::forRunningUser(home, system);
     places.duplicateFolders.reserve(6);
 
     if (layout == HomeLayout::macos) {
         const QString library = below(home, u"Library");
         const QString caches = below(library, u"Caches");
         const QString appSupport = below(library, u"Application Support");
-        places.settingsFile = settingsFileFor(layout, home, environment);
-        places.trash = trashFor(layout, home, environment);
+        places.settingsFile = DefaultsDatabase::standardPath(home);
+        places.trash = macosTrash(home);
         places.junkRoots = {caches, below(library, u"Logs")};
         places.junkOwnedNames = {
             QStringLiteral("Google"),           QStringLiteral("Microsoft Edge"),
@@ -366,12 +433,14 @@ HomeLocations HomeLocations::forLayout(HomeLayout layout, const QString& home, c
         return places;
     }
 
-    const XdgBaseDirectories xdg = XdgBaseDirectories::read(home, environment);
-    const UserDirectories user = UserDirectories::read(home, xdg.configHome);
+    const XdgBaseDirectories xdg =
+        XdgBaseDirectories::read(home, environment, places.placeContext, &places.ignoredPlaces);
+    const UserDirectories user =
+        UserDirectories::read(home, xdg.configHome, places.placeContext, &places.ignoredPlaces);
     const QString& cache = xdg.cacheHome;
     const QString& config = xdg.configHome;
-    places.settingsFile = settingsFileFor(layout, home, environment);
-    places.trash = trashFor(layout, home, environment);
+    places.settingsFile = settingsFileIn(xdg);
+    places.trash = trashIn(xdg, home);
     // Caches are disposable by convention; ~/.config and ~/.local/state hold data and
     // are never offered wholesale.
     places.junkRoots = {cache};

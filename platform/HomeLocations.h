@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "PlaceRule.h"
 #include "SystemPaths.h"
 
 #include <QList>
@@ -43,14 +44,30 @@ private:
     QString m_source;
 };
 
-// The XDG base directories. A variable that is unset, empty or not an absolute path
-// is ignored and its default under the home folder is used.
+// A place the environment named that the place rule refused: the default was used instead.
+struct IgnoredPlace {
+    QString setting;      // "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR in /home/u/.config/user-dirs.dirs"
+    QString value;        // the place as it was given
+    PlaceRefusal reason = PlaceRefusal::none;
+    QString usedInstead;  // the default that serves in its place
+
+    // One English line for the command line: which setting, its value, why, and what
+    // serves instead.
+    QString describe() const;
+    friend bool operator==(const IgnoredPlace&, const IgnoredPlace&) = default;
+};
+
+// The XDG base directories. A variable that is unset or empty gives its default under
+// the home folder; a value the place rule refuses (a relative path included) gives the
+// default too, and is reported in ignored. The cache home is in addition never one of the
+// user folders nor inside one (everything in it is offered as disposable).
 struct XdgBaseDirectories {
     QString configHome;  // $XDG_CONFIG_HOME or ~/.config
     QString cacheHome;   // $XDG_CACHE_HOME or ~/.cache
     QString dataHome;    // $XDG_DATA_HOME or ~/.local/share
 
-    static XdgBaseDirectories read(const QString& home, const QProcessEnvironment& environment);
+    static XdgBaseDirectories read(const QString& home, const QProcessEnvironment& environment,
+                                   const PlaceContext& context, QList<IgnoredPlace>* ignored = nullptr);
 };
 
 // The user's own folders as user-dirs.dirs names them (often translated). A folder
@@ -64,9 +81,13 @@ struct UserDirectories {
     QString pictures;
     QString videos;
 
-    // Reads <configHome>/user-dirs.dirs; a missing or unreadable file gives the defaults.
-    static UserDirectories read(const QString& home, const QString& configHome);
-    // The file's text, parsed: XDG_<NAME>_DIR="$HOME/…" or "/absolute" lines.
+    // Reads <configHome>/user-dirs.dirs as a bounded regular file (a FIFO or a device
+    // there is refused at once); a missing or unreadable file gives the defaults. A folder
+    // the place rule refuses gives its default and is reported in ignored.
+    static UserDirectories read(const QString& home, const QString& configHome, const PlaceContext& context,
+                                QList<IgnoredPlace>* ignored = nullptr);
+    // The file's text, parsed: XDG_<NAME>_DIR="$HOME/…" or "/absolute" lines. Only the
+    // words are looked at: read() applies the place rule.
     static UserDirectories parse(const QString& home, const QByteArray& text);
 };
 
@@ -133,6 +154,10 @@ struct TrashPlaces {
 // the folders it works on.
 struct HomeLocations {
     QString home;
+    // Who runs and where the system is, for the place rule that bounds every removal.
+    PlaceContext placeContext;
+    // The places the environment named that the place rule refused, in the order read.
+    QList<IgnoredPlace> ignoredPlaces;
 
     QString settingsFile;
     TrashPlaces trash;
@@ -158,8 +183,11 @@ struct HomeLocations {
 
     // Two of those places on their own, for commands that need nothing else: building the
     // whole table costs more than the rest of such a command's start.
-    static QString settingsFileFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment);
-    static TrashPlaces trashFor(HomeLayout layout, const QString& home, const QProcessEnvironment& environment);
+    // Refused places they met are added to ignored.
+    static QString settingsFileFor(HomeLayout layout, const QString& home, const SystemPaths& system,
+                                   const QProcessEnvironment& environment, QList<IgnoredPlace>* ignored = nullptr);
+    static TrashPlaces trashFor(HomeLayout layout, const QString& home, const SystemPaths& system,
+                                const QProcessEnvironment& environment, QList<IgnoredPlace>* ignored = nullptr);
 };
 
 }  // namespace tovlin

@@ -9,6 +9,10 @@ namespace tovlin {
 // Production uses production(); tests build their own table that points into a
 // temporary folder. Nothing here is ever taken from the environment.
 struct SystemPaths {
+    // The root of the file system: the place rule (PlaceRule.h) judges the system folders
+    // (usr, etc, var, …) and the users' homes (home/<name>) below it. Tests point it at a
+    // temporary folder holding such folders.
+    QString fileSystemRoot = QStringLiteral("/");
     // Where the Docker command-line tool is looked for, in order.
     QStringList dockerCandidates;
     // Folders searched for installed applications, in order: the system-wide one, then

@@ -7,6 +7,7 @@
 #include "HelperProtocol.h"
 #include "MemoryInfoStore.h"
 #include "PhotoLibraryFactory.h"
+#include "PlaceNotices.h"
 #include "ScanStore.h"
 #include "SecurityAdapters.h"
 #include "SecurityFactory.h"
@@ -26,6 +27,7 @@ AppContainer::AppContainer(const ContainerEnvironment& environment)
     m_helperConnection = std::make_unique<HelperConnection>(environment.helperSocket);
     // 2. Settings, loaded at once.
     m_defaults = std::make_unique<DefaultsDatabase>(places.settingsFile);
+    refuseSettingsWritesInAnotherUsersHome(*m_defaults, places);
     m_settings = std::make_unique<AppSettings>(*m_defaults, environment.settingsLoading);
     // 3. The security scanner and its store.
     m_ignoreList = std::make_unique<AppSettingsIgnoreList>(*m_settings);
@@ -38,6 +40,8 @@ AppContainer::AppContainer(const ContainerEnvironment& environment)
     m_photoLibrary = makePhotoLibrary(places.home);
     m_store = std::make_unique<ScanStore>(makeCleanupModules({places, environment.system}), *m_settings,
                                           Trash(places.trash), m_photoLibrary);
+    m_store->setRemovalPlaces(std::make_shared<const PlaceContext>(places.placeContext));
+    m_store->setPlaceNotices(placeNotices(places, places.placeContext.uid));
     // 8. The uninstaller: the system-wide applications folder first, then the user's.
     UninstallerEnvironment uninstaller;
     uninstaller.applicationFolders = environment.system.applicationFolders;

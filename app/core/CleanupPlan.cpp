@@ -6,6 +6,7 @@
 #include "FileRemoval.h"
 #include "LocalizedText.h"
 #include "PhotoLibraryPort.h"
+#include "PlaceRule.h"
 #include "Trash.h"
 
 #include <QDir>
@@ -244,17 +245,52 @@ std::vector<CleanupStep> planCleanup(const QList<CleanupItem>& selected)
     return steps;
 }
 
+namespace {
+
+// Why the place rule left an item alone, in the interface language.
+QString placeRefusalReason(const RemovalPlaceCheck& places)
+{
+    if (places.homeRefusal() != PlaceRefusal::none)
+        return localizedText("error.cleanup.homeOfAnotherUser",
+                             "The home folder belongs to another user, so nothing was removed there.");
+    return localizedText("error.cleanup.outsideUserPlaces",
+                         "It lies outside your own folders (in a system folder, in another user’s home or behind a "
+                         "link), so it was left alone.");
+}
+
+}  // namespace
+
 void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
                      const std::function<void(RemovalEvent)>& report)
 {
+    std::optional<RemovalPlaceCheck> places;
+    if (services.places)
+        places.emplace(*services.places);
+    // A file item in a place the rule refuses fails before anything touches it.
+    const auto refused = [&places, &report](RemovalRoute route, const CleanupItem& item) {
+        const QString path = filePath(item);
+        if (!places || places->check(path) == PlaceRefusal::none)
+            return false;
+        report({0, std::nullopt, 1,
+                RemovalFailure{route, path.isEmpty() ? item.displayName : path, placeRefusalReason(*places)}});
+        return true;
+    };
     for (const CleanupStep& step : steps) {
         switch (step.route) {
         case RemovalRoute::moveToTrash:
-            for (const CleanupItem& item : step.items)
-                moveToTrash(item, services.trash.get(), report);
+            for (const CleanupItem& item : step.items) {
+                if (!refused(step.route, item))
+                    moveToTrash(item, services.trash.get(), report);
+            }
             break;
         case RemovalRoute::deletePhotos:
-            deletePhotos(step.items, services.photos.get(), report);
+            // The photo library lives in the home: not changed in someone else's.
+            if (places && places->homeRefusal() != PlaceRefusal::none) {
+                report({0, std::nullopt, int(step.items.size()),
+                         RemovalFailure{step.route, step.items.front().displayName, placeRefusalReason(*places)}});
+            } else {
+                deletePhotos(step.items, services.photos.get(), report);
+            }
             break;
         case RemovalRoute::pruneDocker:
             for (const CleanupItem& item : step.items) {
@@ -263,8 +299,10 @@ void performRemovals(const std::vector<CleanupStep>& steps, const RemovalService
             }
             break;
         case RemovalRoute::removeForever:
-            for (const CleanupItem& item : step.items)
-                removeForever(item, services.trash.get(), report);
+            for (const CleanupItem& item : step.items) {
+                if (!refused(step.route, item))
+                    removeForever(item, services.trash.get(), report);
+            }
             break;
         }
     }

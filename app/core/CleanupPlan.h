@@ -14,6 +14,7 @@
 namespace tovlin {
 
 class DockerPruning;
+struct PlaceContext;
 class PhotoLibraryPort;
 class Trash;
 
@@ -66,11 +67,16 @@ struct RemovalServices {
     std::shared_ptr<const Trash> trash;
     std::shared_ptr<PhotoLibraryPort> photos;
     std::shared_ptr<const DockerPruning> docker;
+    // Bounds every file removal by the place rule: whatever a scan offered, an item in a
+    // place the rule refuses (a system folder, another user's home, behind a link) fails
+    // and is left alone. Null only where no home is known (tests of the steps alone).
+    std::shared_ptr<const PlaceContext> places;
 };
 
 // Runs the steps one after another, one item after another, reporting each outcome.
 // A failed item is passed over: no record, counted as failed with its reason; what a
-// permanent removal did remove before it failed counts as freed. Blocking; never throws.
+// permanent removal did remove before it failed counts as freed. A file item the place
+// rule refuses fails before anything touches it. Blocking; never throws.
 void performRemovals(const std::vector<CleanupStep>& steps, const RemovalServices& services,
                      const std::function<void(RemovalEvent)>& report);
 

@@ -266,7 +266,7 @@ void ScanStore::startCleanup(const QList<CleanupItem>& selected)
     m_cleanupFailures.clear();
     m_cleanupCutOff = false;
     m_scanStartedSinceCutOff = false;
-    RemovalServices services{m_trash, m_photos, m_docker};
+    RemovalServices services{m_trash, m_photos, m_docker, m_removalPlaces};
     m_cleanupTask = ItemStream<RemovalEvent>::run(
         [steps = planCleanup(selected), services = std::move(services)](StreamSink<RemovalEvent>& sink) {
             // No cancellation point: once started, the removals run to their end.
@@ -325,6 +325,15 @@ void ScanStore::restore(const QUuid& id)
     m_deletedItems.erase(it);
     Q_EMIT deletedItemsChanged();
     startNextRestore();
+}
+
+void ScanStore::setPlaceNotices(const QStringList& notices)
+{
+    const QString text = notices.join(QLatin1Char('\n'));
+    if (text == m_placeNotice)
+        return;
+    m_placeNotice = text;
+    Q_EMIT placeNoticeChanged();
 }
 
 void ScanStore::restoreAll()

@@ -26,6 +26,7 @@ class AppSettings;
 class DockerPruning;
 class PhotoLibraryPort;
 class Trash;
+struct PlaceContext;
 struct RemovalEvent;
 
 // Runs cleanup work: scans one module at a time, keeps what was found and the user's
@@ -45,6 +46,10 @@ class ScanStore : public QObject {
     Q_PROPERTY(int lastScanModule READ lastScanModuleValue NOTIFY lastScanModeChanged)
     Q_PROPERTY(int deletedItemCount READ deletedItemCount NOTIFY deletedItemsChanged)
     Q_PROPERTY(int failedCount READ lastCleanupFailures NOTIFY stateChanged)
+    // What the user should know about the places scanned and cleaned: settings of the
+    // environment that were ignored, a home in which nothing is changed. One paragraph
+    // each; empty when all is well.
+    Q_PROPERTY(QString placeNotice READ placeNotice NOTIFY placeNoticeChanged)
 
 public:
     enum class StateKind { idle, scanning, results, cleaning, complete };
@@ -56,6 +61,11 @@ public:
     ScanStore(std::vector<std::unique_ptr<CleanupModule>> modules, AppSettings& settings, const Trash& trash,
               std::shared_ptr<PhotoLibraryPort> photos = nullptr, QObject* parent = nullptr);
     ~ScanStore() override;
+    // The place rule's view of the user that bounds every removal of a cleanup (see
+    // RemovalServices::places). The application always sets it.
+    void setRemovalPlaces(std::shared_ptr<const PlaceContext> places) { m_removalPlaces = std::move(places); }
+    const QString& placeNotice() const { return m_placeNotice; }
+    void setPlaceNotices(const QStringList& notices);
 
     const ScanState& state() const { return m_state; }
     StateKind stateKind() const { return static_cast<StateKind>(m_state.kind); }
@@ -112,6 +122,7 @@ Q_SIGNALS:
     void lastScanModeChanged();
     void moduleErrorsChanged();
     void deletedItemsChanged();
+    void placeNoticeChanged();
     // A restore has been attempted; restored tells whether the item is back in place.
     void restoreFinished(const QUuid& id, bool restored);
 
@@ -135,6 +146,8 @@ private:
     std::shared_ptr<const Trash> m_trash;
     std::shared_ptr<PhotoLibraryPort> m_photos;
     std::shared_ptr<const DockerPruning> m_docker;
+    std::shared_ptr<const PlaceContext> m_removalPlaces;
+    QString m_placeNotice;
 
     ScanState m_state;
     QList<CleanupItem> m_items;

@@ -35,8 +35,11 @@ int main(int argc, char* argv[])
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
-    // Where the user left it, before it first appears.
-    tovlin::ui::WindowFrameMemory frame(*window, container.environment().places.settingsFile, QStringLiteral("main"));
+    // Where the user left it, before it first appears. Not kept in another user's home,
+    // where the file written would be out of its owner's reach.
+    const tovlin::HomeLocations& places = container.environment().places;
+    const bool ownHome = tovlin::checkHomeForChanges(places.home, places.placeContext.uid) == tovlin::PlaceRefusal::none;
+    tovlin::ui::WindowFrameMemory frame(*window, ownHome ? places.settingsFile : QString(), QStringLiteral("main"));
     window->show();
     return QGuiApplication::exec();
 }

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
+
 namespace tovlin {
 namespace {
 
@@ -51,6 +56,42 @@ TEST(AppContainer, StoresShareTheOneSettingsStoreAndStartQuiet)
     // An ignored finding goes through the security store's ignore list into the settings.
     container.settings().insertIgnoredThreatSignature(QStringLiteral("sig"));
     EXPECT_TRUE(container.settings().ignoredThreatSignatures().contains(QStringLiteral("sig")));
+}
+
+// The window learns which places of the environment were not used, and why.
+TEST(AppContainer, PublishesThePlacesTheEnvironmentNamedThatWereIgnored)
+{
+    test::TempTree tree;
+    const QString home = tree.makeDir("home");
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/"));
+    const SystemPaths system = SystemPaths::production();
+    AppContainer quiet({HomeLocations::forLayout(HomeLayout::linux, home, system), system, tree.path("helper.sock")});
+    EXPECT_EQ(quiet.store().placeNotice(), QString());
+
+    AppContainer container(
+        {HomeLocations::forLayout(HomeLayout::linux, home, system, environment), system, tree.path("helper.sock")});
+    const QString notice = container.store().placeNotice();
+    EXPECT_TRUE(notice.contains(QLatin1String("XDG_CACHE_HOME"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(home + QStringLiteral("/.cache"))) << notice.toStdString();
+}
+
+// Root given another user's home writes no settings there, and says so where the window
+// shows a failed save.
+TEST(AppContainer, WritesNoSettingsInAHomeOfAnotherUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the home to another user";
+    test::TempTree tree;
+    tree.makeDir("home");
+    ASSERT_EQ(::chown(tree.path("home").toLocal8Bit().constData(), 65534, 65534), 0);
+    AppContainer refused(testEnvironment(tree));
+    EXPECT_TRUE(refused.store().placeNotice().contains(QLatin1String("belongs to another user")))
+        << refused.store().placeNotice().toStdString();
+    refused.settings().insertIgnoredThreatSignature(QStringLiteral("sig"));
+    ASSERT_TRUE(QTest::qWaitFor([&refused] { return !refused.settings().writeError().isEmpty(); }, 5000));
+    EXPECT_TRUE(refused.settings().writeError().contains(QLatin1String("belongs to another user")));
+    EXPECT_FALSE(QFileInfo::exists(tree.path("home/Library/Preferences/com.tovlinsoft.tovlin.plist")));
 }
 
 }  // namespace

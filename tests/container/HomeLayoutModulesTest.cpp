@@ -173,7 +173,7 @@ TEST(HomeLayouts, EmptyingTheDesktopTrashTakesTheRecordsAlong)
     }
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].path.toLocalFile(), trashed);
-    performRemovals(planCleanup({offered[0]}), RemovalServices{trash, nullptr, nullptr}, [](RemovalEvent) {});
+    performRemovals(planCleanup({offered[0]}), RemovalServices{trash, nullptr, nullptr, nullptr}, [](RemovalEvent) {});
     EXPECT_FALSE(QFileInfo::exists(trashed));
     EXPECT_FALSE(QFileInfo::exists(record));
 }

@@ -75,7 +75,7 @@ TEST(PerformRemovals, FailuresSayWhyAndItemsFailingForOneCauseAreToldOnce)
     items << CleanupItem::forFile(ModuleID::junk, home.path("Caches/thaw"), 30, "thaw");
     items << CleanupItem::forFile(ModuleID::junk, home.path("Caches/gone-already"), 50, "gone-already");
 
-    const Outcome outcome = perform(items, {trash, nullptr, nullptr});
+    const Outcome outcome = perform(items, {trash, nullptr, nullptr, nullptr});
 
     // The one item that went to the Trash, and what the half-removed folder let go.
     EXPECT_EQ(outcome.records, 1);

@@ -1,5 +1,6 @@
 #include "HomeLayouts.h"
 #include "HomeLocations.h"
+#include "PlaceRule.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,23 @@ TEST(HomeLayout, TheOptionWinsOverTheVariableAndBadValuesAreNamed)
     }
 }
 
-TEST(XdgBaseDirectories, RelativeAndEmptyValuesAreIgnored)
+TEST(XdgBaseDirectories, EmptyValuesAreUnsetAndRelativeOnesAreIgnoredAndSaidSo)
 {
+    TempTree tree;
+    const QString home = tree.makeDir("home");
+    const QString conf = tree.makeDir("conf");
+    const PlaceContext context = PlaceContext::forRunningUser(home, SystemPaths{});
+    QList<IgnoredPlace> ignored;
     const auto dirs = XdgBaseDirectories::read(
-        "/home/u", environmentWith({{"XDG_CONFIG_HOME", "/srv/conf/"}, {"XDG_CACHE_HOME", "relative/cache"},
-                                   {"XDG_DATA_HOME", ""}}));
-    EXPECT_EQ(dirs.configHome, "/srv/conf");
-    EXPECT_EQ(dirs.cacheHome, "/home/u/.cache");
-    EXPECT_EQ(dirs.dataHome, "/home/u/.local/share");
+        home,
+        environmentWith({{"XDG_CONFIG_HOME", (conf + "/").toUtf8().constData()}, {"XDG_CACHE_HOME", "relative/cache"},
+                         {"XDG_DATA_HOME", ""}}),
+        context, &ignored);
+    EXPECT_EQ(dirs.configHome, conf);
+    EXPECT_EQ(dirs.cacheHome, home + "/.cache");
+    EXPECT_EQ(dirs.dataHome, home + "/.local/share");
+    EXPECT_EQ(ignored, QList<IgnoredPlace>({{"XDG_CACHE_HOME", "relative/cache", PlaceRefusal::notAbsolute,
+                                             home + "/.cache"}}));
 }
 
 TEST(UserDirectories, TranslatedNamesAbsolutePathsAndEnglishDefaults)

@@ -35,6 +35,42 @@ Rectangle {
             width: parent.width
             spacing: 22
 
+            // Places the environment named that were not used, or a home in which
+            // nothing is changed: said before anything is scanned or cleaned.
+            Rectangle {
+                objectName: "placeNoticeBanner"
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                Layout.leftMargin: 28
+                Layout.rightMargin: 28
+                visible: App.scanStore.placeNotice !== ""
+                implicitHeight: placeNoticeRow.implicitHeight + 16
+                radius: 8
+                color: Qt.rgba(Theme.missing.r, Theme.missing.g, Theme.missing.b, 0.12)
+                border.width: 1
+                border.color: Qt.rgba(Theme.missing.r, Theme.missing.g, Theme.missing.b, 0.4)
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: placeNoticeText.text
+
+                RowLayout {
+                    id: placeNoticeRow
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    anchors.leftMargin: 12
+                    spacing: 8
+                    Symbol { name: "exclamationmark.triangle.fill"; size: 18; color: Theme.missing }
+                    Text {
+                        id: placeNoticeText
+                        objectName: "placeNoticeText"
+                        Layout.fillWidth: true
+                        text: App.scanStore.placeNotice
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.text
+                    }
+                }
+            }
+
             // The hero.
             EntranceBlock {
                 Layout.fillWidth: true

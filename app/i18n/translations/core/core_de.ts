@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>Der Papierkorb-Ordner „%1“ ist ein symbolischer Link; es wurde nichts daraus gelesen und nichts hineinbewegt.</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>%1 wurde ignoriert: „%2“ ist kein vollständiger Pfad. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>%1 wurde ignoriert: „%2“ ist kein Ordner. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>%1 wurde ignoriert: „%2“ wird über einen symbolischen Link erreicht. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>%1 wurde ignoriert: „%2“ gehört einem anderen Benutzer. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>%1 wurde ignoriert: „%2“ ist die oberste Ebene des Datenträgers. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>%1 wurde ignoriert: „%2“ ist ein Systemordner. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>%1 wurde ignoriert: „%2“ ist Ihr Benutzerordner oder enthält ihn. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>%1 wurde ignoriert: „%2“ liegt im Benutzerordner eines anderen Benutzers. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>%1 wurde ignoriert: „%2“ ist einer Ihrer persönlichen Ordner, kein Cache. Tovlin verwendet stattdessen „%3“.</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>Der Benutzerordner „%1“ gehört einem anderen Benutzer. Tovlin bereinigt dort nichts, stellt nichts wieder her und ändert keine Einstellungen.</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>Der Benutzerordner „%1“ ist kein Ordner. Tovlin bereinigt dort nichts, stellt nichts wieder her und ändert keine Einstellungen.</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>Es liegt außerhalb Ihrer eigenen Ordner (in einem Systemordner, im Benutzerordner eines anderen Benutzers oder hinter einem Link) und wurde deshalb nicht angetastet.</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>Der Benutzerordner gehört einem anderen Benutzer, daher wurde dort nichts entfernt.</translation>
+    </message>
 </context>
 </TS>

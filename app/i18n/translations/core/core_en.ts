@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>The Trash folder “%1” is a symbolic link; nothing was read from it or moved into it.</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>%1 was ignored: “%2” is not a full path. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>%1 was ignored: “%2” is not a folder. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>%1 was ignored: “%2” is reached through a symbolic link. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>%1 was ignored: “%2” belongs to another user. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>%1 was ignored: “%2” is the top of the disk. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>%1 was ignored: “%2” is a system folder. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>%1 was ignored: “%2” is your home folder or contains it. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>%1 was ignored: “%2” is in another user’s home folder. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>%1 was ignored: “%2” is one of your personal folders, not a cache. Tovlin uses “%3” instead.</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>The home folder “%1” belongs to another user. Tovlin doesn’t clean, restore or change settings there.</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>The home folder “%1” is not a folder. Tovlin doesn’t clean, restore or change settings there.</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>It lies outside your own folders (in a system folder, in another user’s home or behind a link), so it was left alone.</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>The home folder belongs to another user, so nothing was removed there.</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>La carpeta de la papelera «%1» es un enlace simbólico; no se ha leído nada de ella ni se ha movido nada a ella.</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>Se ha ignorado %1: «%2» no es una ruta completa. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>Se ha ignorado %1: «%2» no es una carpeta. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>Se ha ignorado %1: a «%2» se llega a través de un enlace simbólico. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>Se ha ignorado %1: «%2» pertenece a otro usuario. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>Se ha ignorado %1: «%2» es la raíz del disco. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>Se ha ignorado %1: «%2» es una carpeta del sistema. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>Se ha ignorado %1: «%2» es tu carpeta personal o la contiene. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>Se ha ignorado %1: «%2» está en la carpeta personal de otro usuario. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>Se ha ignorado %1: «%2» es una de tus carpetas personales, no una caché. Tovlin usa «%3» en su lugar.</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>La carpeta personal «%1» pertenece a otro usuario. Tovlin no limpia, restaura ni cambia ajustes en ella.</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>La carpeta personal «%1» no es una carpeta. Tovlin no limpia, restaura ni cambia ajustes en ella.</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>Está fuera de tus propias carpetas (en una carpeta del sistema, en la carpeta personal de otro usuario o tras un enlace), así que no se ha tocado.</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>La carpeta personal pertenece a otro usuario, así que no se ha eliminado nada en ella.</translation>
+    </message>
 </context>
 </TS>

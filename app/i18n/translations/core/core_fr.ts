@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>Le dossier de la corbeille « %1 » est un lien symbolique ; rien n’y a été lu ni déplacé.</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>%1 a été ignoré : « %2 » n’est pas un chemin complet. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>%1 a été ignoré : « %2 » n’est pas un dossier. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>%1 a été ignoré : « %2 » passe par un lien symbolique. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>%1 a été ignoré : « %2 » appartient à un autre utilisateur. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>%1 a été ignoré : « %2 » est la racine du disque. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>%1 a été ignoré : « %2 » est un dossier système. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>%1 a été ignoré : « %2 » est votre dossier personnel ou le contient. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>%1 a été ignoré : « %2 » se trouve dans le dossier personnel d’un autre utilisateur. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>%1 a été ignoré : « %2 » est l’un de vos dossiers personnels, pas un cache. Tovlin utilise « %3 » à la place.</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>Le dossier personnel « %1 » appartient à un autre utilisateur. Tovlin n’y nettoie rien, n’y restaure rien et n’y modifie aucun réglage.</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>Le dossier personnel « %1 » n’est pas un dossier. Tovlin n’y nettoie rien, n’y restaure rien et n’y modifie aucun réglage.</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>Il se trouve hors de vos propres dossiers (dans un dossier système, dans le dossier personnel d’un autre utilisateur ou derrière un lien) ; il n’a donc pas été touché.</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>Le dossier personnel appartient à un autre utilisateur ; rien n’y a donc été supprimé.</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>ゴミ箱のフォルダ「%1」はシンボリックリンクです。そこからは何も読み込まず、そこへは何も移動していません。</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>%1 を無視しました。「%2」は完全なパスではありません。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>%1 を無視しました。「%2」はフォルダではありません。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>%1 を無視しました。「%2」へはシンボリックリンクを経由しています。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>%1 を無視しました。「%2」は別のユーザのものです。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>%1 を無視しました。「%2」はディスクの最上位フォルダです。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>%1 を無視しました。「%2」はシステムフォルダです。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>%1 を無視しました。「%2」はホームフォルダそのもの、またはそれを含むフォルダです。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>%1 を無視しました。「%2」は別のユーザのホームフォルダ内にあります。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>%1 を無視しました。「%2」はキャッシュではなく、あなたの個人用フォルダです。代わりに「%3」を使います。</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>ホームフォルダ「%1」は別のユーザのものです。Tovlin はそこでクリーンアップ、復元、設定の変更を行いません。</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>ホームフォルダ「%1」はフォルダではありません。Tovlin はそこでクリーンアップ、復元、設定の変更を行いません。</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>あなた自身のフォルダの外（システムフォルダ、別のユーザのホーム、またはリンクの先）にあるため、手を付けませんでした。</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>ホームフォルダが別のユーザのものであるため、そこでは何も削除しませんでした。</translation>
+    </message>
 </context>
 </TS>

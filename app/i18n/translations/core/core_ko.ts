@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>휴지통 폴더 ‘%1’은(는) 심볼릭 링크입니다. 그 안의 항목을 읽지 않았고, 그 안으로 아무것도 옮기지 않았습니다.</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 전체 경로가 아닙니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 폴더가 아닙니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 심볼릭 링크를 거쳐야 닿는 위치입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 다른 사용자의 소유입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 디스크의 최상위 폴더입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 시스템 폴더입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 홈 폴더이거나 홈 폴더를 포함하는 폴더입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 다른 사용자의 홈 폴더 안에 있습니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>%1 설정을 무시했습니다. ‘%2’은(는) 캐시가 아닌 개인 폴더입니다. 대신 ‘%3’을(를) 사용합니다.</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>홈 폴더 ‘%1’은(는) 다른 사용자의 소유입니다. Tovlin은 그곳에서 정리, 복원, 설정 변경을 하지 않습니다.</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>홈 폴더 ‘%1’은(는) 폴더가 아닙니다. Tovlin은 그곳에서 정리, 복원, 설정 변경을 하지 않습니다.</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>사용자 자신의 폴더 밖(시스템 폴더, 다른 사용자의 홈 폴더 또는 링크 너머)에 있어 그대로 두었습니다.</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>홈 폴더가 다른 사용자의 소유이므로 그곳에서는 아무것도 제거하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,57 @@
         <source>error.trash.link</source>
         <translation>废纸篓文件夹“%1”是一个符号链接；未从中读取任何内容，也未向其中移入任何内容。</translation>
     </message>
+    <message id="places.ignored.notAbsolute">
+        <source>places.ignored.notAbsolute</source>
+        <translation>已忽略 %1：“%2”不是完整路径。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.notFolder">
+        <source>places.ignored.notFolder</source>
+        <translation>已忽略 %1：“%2”不是文件夹。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.throughLink">
+        <source>places.ignored.throughLink</source>
+        <translation>已忽略 %1：“%2”需经由符号链接才能到达。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.notOwned">
+        <source>places.ignored.notOwned</source>
+        <translation>已忽略 %1：“%2”属于其他用户。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.fileSystemRoot">
+        <source>places.ignored.fileSystemRoot</source>
+        <translation>已忽略 %1：“%2”是磁盘的根目录。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.systemFolder">
+        <source>places.ignored.systemFolder</source>
+        <translation>已忽略 %1：“%2”是系统文件夹。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.homeOrAbove">
+        <source>places.ignored.homeOrAbove</source>
+        <translation>已忽略 %1：“%2”是你的个人文件夹或包含它的文件夹。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.otherUsersHome">
+        <source>places.ignored.otherUsersHome</source>
+        <translation>已忽略 %1：“%2”位于其他用户的个人文件夹中。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.ignored.userFolder">
+        <source>places.ignored.userFolder</source>
+        <translation>已忽略 %1：“%2”是你的个人文件夹，而不是缓存。Tovlin 改用“%3”。</translation>
+    </message>
+    <message id="places.home.notOwned">
+        <source>places.home.notOwned</source>
+        <translation>个人文件夹“%1”属于其他用户。Tovlin 不会在其中清理、恢复或更改设置。</translation>
+    </message>
+    <message id="places.home.notFolder">
+        <source>places.home.notFolder</source>
+        <translation>个人文件夹“%1”不是文件夹。Tovlin 不会在其中清理、恢复或更改设置。</translation>
+    </message>
+    <message id="error.cleanup.outsideUserPlaces">
+        <source>error.cleanup.outsideUserPlaces</source>
+        <translation>它位于你自己的文件夹之外（系统文件夹、其他用户的个人文件夹或链接之后），因此未作处理。</translation>
+    </message>
+    <message id="error.cleanup.homeOfAnotherUser">
+        <source>error.cleanup.homeOfAnotherUser</source>
+        <translation>该个人文件夹属于其他用户，因此没有从中移除任何内容。</translation>
+    </message>
 </context>
 </TS>
