@@ -124,7 +124,10 @@ int runClean(const CommandLine& commandLine)
         out().flush();
     }
     reportFailures(store.lastCleanupFailureGroups());
-    return failed > 0 ? ExitFailed : ExitOk;
+    // A module that could not be scanned was not cleaned either: that is a failure, not
+    // an empty module.
+    const bool scanFailed = store.moduleErrors().contains(*id);
+    return failed > 0 || scanFailed ? ExitFailed : ExitOk;
 }
 
 }  // namespace tovlin::cli

@@ -224,19 +224,14 @@ TEST(TrashCommands, ALinkedTrashIsRefusedBySayingSo)
         tree.symlink(target, QStringLiteral("home/.local/share/") + linked);
         const QString image = tree.writeFile("home/Downloads/installer.dmg", 10);
 
-        const struct {
-            QStringList arguments;
-            bool fails;  // a clean that found nothing to clean has nothing that failed
-        } commands[] = {
-            {{"scan", "trash"}, true},       {{"restore", "--list"}, true}, {{"clean", "trash", "--yes"}, false},
-            {{"restore", "--all"}, true},    {{"clean", "dmg", "--yes"}, true},
+        const QStringList commands[] = {
+            {"scan", "trash"}, {"restore", "--list"}, {"clean", "trash", "--yes"}, {"restore", "--all"},
+            {"clean", "dmg", "--yes"},
         };
-        for (const auto& command : commands) {
-            SCOPED_TRACE(command.arguments.join(' ').toStdString());
-            const CliRun result = run(home, command.arguments);
-            if (command.fails) {
-                EXPECT_EQ(result.exitCode, 1);
-            }
+        for (const QStringList& arguments : commands) {
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            const CliRun result = run(home, arguments);
+            EXPECT_EQ(result.exitCode, 1);
             EXPECT_TRUE(result.error.contains("is a symbolic link")) << result.error.constData();
         }
         EXPECT_TRUE(QFileInfo::exists(image));
