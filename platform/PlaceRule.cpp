@@ -54,6 +54,15 @@ QStringView topFolderBelow(const QString& path, const QString& root)
     return slash < 0 ? rest : rest.left(slash);
 }
 
+bool homeOwnsWhatItHolds(const QString& home, const QString& root)
+{
+    if (home.isEmpty() || home == root || home == QLatin1String("/"))
+        return false;
+    const QStringView top = topFolderBelow(home, root);
+    const bool isTopFolder = home == joinPath(root, top.toString());
+    return !(isTopFolder && isSystemFolderName(top) && top != QLatin1StringView("root"));
+}
+
 bool sameObject(const QString& a, const QString& b)
 {
     struct stat first {};
@@ -71,8 +80,10 @@ PlaceRefusal checkWhere(const QString& path, const PlaceContext& context)
     if (!context.home.isEmpty() && isSameOrInside(context.home, path))
         return PlaceRefusal::homeOrAbove;
     // A home kept below a system folder (the administrator's /root, a service account's
-    // /var/lib/…) still owns what is inside it.
-    const bool insideHome = !context.home.isEmpty() && isSameOrInside(path, context.home) && path != context.home;
+    // /var/lib/…) still owns what is inside it. The root or a system folder itself is
+    // nobody's home: with HOME=/ or HOME=/etc the whole system would lie "inside the home".
+    const bool insideHome = homeOwnsWhatItHolds(context.home, root) && isSameOrInside(path, context.home)
+        && path != context.home;
     if (!insideHome) {
         const QStringView top = topFolderBelow(path, root);
         if (!top.isEmpty() && isSystemFolderName(top))

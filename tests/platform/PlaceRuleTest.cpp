@@ -103,6 +103,18 @@ TEST(PlaceRule, TheRootsHomeIsNoSystemFolderToTheRoot)
     EXPECT_EQ(checkPlace(root.at("etc"), root.context), PlaceRefusal::systemFolder);
 }
 
+// HOME set to the root or to a system folder must not make the system the user's own.
+TEST(PlaceRule, TheRootOrASystemFolderAsHomeOwnsNothingOfTheSystem)
+{
+    StandInRoot root;
+    for (const char* home : { "", "etc", "usr" }) {
+        root.context.home = root.at(home);
+        EXPECT_EQ(checkPlace(root.at("etc/ssl"), root.context), PlaceRefusal::systemFolder) << home;
+        EXPECT_EQ(checkPlace(root.at("usr/lib"), root.context), PlaceRefusal::systemFolder) << home;
+        EXPECT_EQ(checkRemovalPlace(root.at("etc/passwd"), root.context), PlaceRefusal::systemFolder) << home;
+    }
+}
+
 TEST(PlaceRule, TheCacheHomeIsNoUserFolder)
 {
     const StandInRoot root;
